@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace veltrimar {
 
@@ -32,6 +33,18 @@ inline std::int64_t load_i64(std::span<const std::uint8_t> b, std::size_t at) {
 
 inline void store_u32(std::span<std::uint8_t> b, std::size_t at, std::uint32_t v) {
     for (std::size_t i = 0; i < 4; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+// Device texts: every byte outside printable ASCII becomes a space, then the
+// spaces at both ends go. May be empty.
+inline std::string printable_ascii(std::span<const std::uint8_t> b) {
+    std::string text(b.size(), ' ');
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        if (b[i] >= 32 && b[i] <= 126) text[i] = static_cast<char>(b[i]);
+    }
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 }  // namespace veltrimar

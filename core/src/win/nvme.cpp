@@ -1,6 +1,7 @@
 #include "win/nvme.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "win/bytes.h"
@@ -47,9 +48,14 @@ std::optional<std::string> version_text(std::uint32_t ver) {
     const std::uint32_t major = ver >> 16;
     const std::uint32_t minor = (ver >> 8) & 0xFF;
     const std::uint32_t tertiary = ver & 0xFF;
-    std::string text = std::to_string(major) + "." + std::to_string(minor);
-    if (tertiary != 0) text += "." + std::to_string(tertiary);
-    return text;
+    char text[24];
+    if (tertiary != 0) {
+        std::snprintf(text, sizeof text, "%u.%u.%u", unsigned{major}, unsigned{minor},
+                      unsigned{tertiary});
+    } else {
+        std::snprintf(text, sizeof text, "%u.%u", unsigned{major}, unsigned{minor});
+    }
+    return std::string(text);
 }
 
 }  // namespace
@@ -57,15 +63,7 @@ std::optional<std::string> version_text(std::uint32_t ver) {
 std::string identify_ascii_field(std::span<const std::uint8_t> identify, std::size_t start,
                                  std::size_t width) {
     if (start >= identify.size()) return {};
-    const auto field = identify.subspan(start, std::min(width, identify.size() - start));
-    std::string text(field.size(), ' ');
-    std::transform(field.begin(), field.end(), text.begin(), [](std::uint8_t c) {
-        return c >= 32 && c <= 126 ? static_cast<char>(c) : ' ';
-    });
-    // Only the space is left as white space once the bytes are printable ASCII.
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return printable_ascii(identify.subspan(start, std::min(width, identify.size() - start)));
 }
 
 NvmeIdentity parse_identify(std::span<const std::uint8_t, 4096> data) {
