@@ -1,0 +1,137 @@
+// The font set and the atlas built from it once at start-up.
+
+#include "ui/fonts.h"
+
+#include <array>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+#include <imgui.h>
+
+#include "ui/context.h"
+#include "ui/embedded_fonts.h"
+#include "ui/style.h"
+
+namespace ui {
+namespace {
+
+// Every size the views draw text at, in points.
+constexpr std::array<float, 12> sizes{11, 12, 12.5f, 14, 14.5f, 15, 17, 22, 26, 30, 38, 40};
+
+// Latin, Latin-1, Latin Extended-A, punctuation, arrows and the symbols of the window.
+constexpr ImWchar glyph_ranges[] = {
+    0x0020, 0x007E, 0x00A0, 0x017F,  // Basic Latin, Latin-1, Latin Extended-A
+    0x2000, 0x206F,                  // general punctuation: — … • and spaces
+    0x2190, 0x2199,                  // arrows ↓ ↑
+    0x24D8, 0x24D8,                  // ⓘ
+    0x25A6, 0x25A6,                  // ▦
+    0x25CF, 0x25CF,                  // ●
+    0x25D4, 0x25D4,                  // ◔
+    0x2665, 0x2665,                  // ♥
+    0x2695, 0x2695,                  // ⚕
+    0x26A0, 0x26A1,                  // ⚠ ⚡
+    0x2714, 0x2714,                  // ✔
+    0x2716, 0x2716,                  // ✖
+    0x27F2, 0x27F3,                  // ⟲ ⟳
+    0xFFFD, 0xFFFD,                  // replacement character
+    0x1F321, 0x1F321,                // 🌡
+    0x1F441, 0x1F441,                // 👁
+    0x1F5B4, 0x1F5B4,                // 🖴
+    0x1F648, 0x1F648,                // 🙈
+    0x1F6E1, 0x1F6E1,                // 🛡
+    0,
+};
+
+struct Installed {
+    FontSet set;  // keeps the bytes the atlas reads in place
+    std::map<std::string, std::vector<std::pair<float, ImFont*>>, std::less<>> fonts;
+    float scale = 1;
+};
+
+Installed& installed() {
+    static Installed i;
+    return i;
+}
+
+std::span<const std::uint8_t> bytes_of(const char* data, std::size_t size) {
+    return {reinterpret_cast<const std::uint8_t*>(data), size};
+}
+
+}  // namespace
+
+FontData FontData::owned(std::vector<std::uint8_t> bytes) {
+    FontData d;
+    d.owned_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    d.bytes_ = *d.owned_;
+    return d;
+}
+
+FontData FontData::view(std::span<const std::uint8_t> bytes) {
+    FontData d;
+    d.bytes_ = bytes;
+    return d;
+}
+
+FontSet default_font_set() {
+    FontSet set;
+    set.data["dejavu-sans"] = FontData::view(bytes_of(embedded::dejavu_sans, embedded::dejavu_sans_size));
+    set.data["dejavu-sans-mono"] = FontData::view(bytes_of(embedded::dejavu_sans_mono, embedded::dejavu_sans_mono_size));
+    set.data["symbola"] = FontData::view(bytes_of(embedded::symbola, embedded::symbola_size));
+    set.families[std::string(family::proportional)] = {"dejavu-sans", "symbola"};
+    set.families[std::string(family::monospace)] = {"dejavu-sans-mono", "symbola"};
+    return set;
+}
+
+std::span<const float> installed_sizes() { return sizes; }
+
+void install_fonts(const FontSet& set, float content_scale) {
+    Installed& in = installed();
+    in.set = set;
+    in.fonts.clear();
+    in.scale = content_scale > 0 ? content_scale : 1;
+
+    ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+    atlas->Clear();
+    atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    for (const auto& [family_name, keys] : in.set.families) {
+        for (const float size : sizes) {
+            ImFont* font = nullptr;
+            for (const std::string& key : keys) {
+                const auto it = in.set.data.find(key);
+                if (it == in.set.data.end() || it->second.bytes().empty()) continue;
+                const std::span<const std::uint8_t> bytes = it->second.bytes();
+                ImFontConfig cfg;
+                cfg.FontDataOwnedByAtlas = false;  // the set owns the bytes (or they are static)
+                cfg.OversampleH = 1;
+                cfg.OversampleV = 1;
+                cfg.PixelSnapH = true;
+                cfg.MergeMode = font != nullptr;
+                ImFont* added = atlas->AddFontFromMemoryTTF(const_cast<std::uint8_t*>(bytes.data()),
+                                                            static_cast<int>(bytes.size()), size * in.scale, &cfg,
+                                                            glyph_ranges);
+                if (font == nullptr) font = added;
+            }
+            if (font != nullptr) in.fonts[family_name].emplace_back(size, font);
+        }
+    }
+    atlas->Build();
+    if (const FontChoice body = font_for(family::proportional, theme().body_size); body.font != nullptr)
+        ImGui::GetIO().FontDefault = body.font;
+}
+
+FontChoice font_for(std::string_view family_name, float size_points) {
+    const Installed& in = installed();
+    auto it = in.fonts.find(family_name);
+    if (it == in.fonts.end()) it = in.fonts.find(family::proportional);
+    if (it == in.fonts.end() || it->second.empty()) {
+        ImFont* fallback = ImGui::GetFont();
+        return {fallback, size_points * content_scale()};
+    }
+    const std::pair<float, ImFont*>* best = &it->second.front();
+    for (const auto& entry : it->second)
+        if (std::fabs(entry.first - size_points) < std::fabs(best->first - size_points)) best = &entry;
+    return {best->second, size_points * content_scale()};
+}
+
+}  // namespace ui

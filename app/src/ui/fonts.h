@@ -1,0 +1,64 @@
+#pragma once
+// Font families and sizes of the window, built once into the toolkit's atlas.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ImFont;
+
+namespace ui {
+
+// The bytes of one font file: either owned (read at run time) or a view of static data
+// (embedded in the executable). Copies share the owned bytes.
+class FontData {
+public:
+    FontData() = default;
+    // Takes ownership of bytes read from a file.
+    static FontData owned(std::vector<std::uint8_t> bytes);
+    // Refers to bytes that outlive the program's use of fonts (embedded data).
+    static FontData view(std::span<const std::uint8_t> bytes);
+    // The font file's bytes.
+    std::span<const std::uint8_t> bytes() const { return bytes_; }
+
+private:
+    std::shared_ptr<const std::vector<std::uint8_t>> owned_;
+    std::span<const std::uint8_t> bytes_;
+};
+
+// Font data by key and family lists (family name → keys in fallback order: a character
+// is drawn with the first font of the list that has it).
+struct FontSet {
+    std::map<std::string, FontData> data;
+    std::map<std::string, std::vector<std::string>> families;
+};
+
+// The kit's own fonts, embedded in the executable: "proportional" = DejaVu Sans then
+// Symbola, "monospace" = DejaVu Sans Mono then Symbola (keys "dejavu-sans",
+// "dejavu-sans-mono", "symbola").
+FontSet default_font_set();
+
+// The sizes in points built for every family.
+std::span<const float> installed_sizes();
+
+// Builds the toolkit's font atlas from the set: every family at every installed size,
+// each merged with its fallbacks, rasterised at size × content_scale pixels. Keeps a
+// copy of the set (the atlas reads the bytes in place). Keys missing from data are
+// skipped; a family with no usable key is not installed. Also makes proportional at
+// the theme's body size the toolkit's default font. Call before the first frame.
+void install_fonts(const FontSet& set, float content_scale);
+
+// The atlas font for a family and size, and the pixel size to draw it at. An unknown
+// family falls back to "proportional"; a size that was not built uses the nearest
+// built one, scaled.
+struct FontChoice {
+    ImFont* font = nullptr;
+    float pixel_size = 0;
+};
+FontChoice font_for(std::string_view family, float size_points);
+
+}  // namespace ui

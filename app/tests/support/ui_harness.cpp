@@ -1,0 +1,126 @@
+#include "ui_harness.h"
+
+#define IMGUI_DEFINE_MATH_OPERATORS
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include "ui/fonts.h"
+
+namespace ui::test {
+namespace {
+
+constexpr int key_space = 32;
+constexpr int key_enter = 13;
+
+// One atlas for every harness of the process: building it takes tens of milliseconds.
+ImFontAtlas& shared_atlas() {
+    static ImFontAtlas atlas;
+    return atlas;
+}
+
+ImGuiWindow* window_holding(ImGuiID id, ImRect item) {
+    ImGuiContext& g = *GImGui;
+    ImGuiWindow* best = nullptr;
+    for (ImGuiWindow* w : g.Windows) {
+        if (!w->WasActive || (w->Flags & ImGuiWindowFlags_Tooltip) != 0) continue;
+        if (!w->InnerClipRect.Overlaps(item) && w->ID != id) continue;
+        if (best == nullptr || w->Flags & ImGuiWindowFlags_ChildWindow) best = w;
+    }
+    return best;
+}
+
+}  // namespace
+
+Harness::Harness(Vec2 display) : previous_(ImGui::GetCurrentContext()) {
+    static bool fonts_built = false;
+    context_ = ImGui::CreateContext(&shared_atlas());
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = ImVec2(display.x, display.y);
+    io.DeltaTime = 1.0f / 60.0f;
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
+    for (int k = 0; k < ImGuiKey_COUNT; ++k) io.KeyMap[k] = 256 + k;
+    io.KeyMap[ImGuiKey_Space] = key_space;
+    io.KeyMap[ImGuiKey_Enter] = key_enter;
+
+    ImGui::StyleColorsDark();
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.ItemSpacing = ImVec2(8, 6);
+    style.FramePadding = ImVec2(12, 5);
+    set_content_scale(1);
+    theme() = Theme{};
+    theme().text = Color::rgb(242, 242, 244);
+    if (!fonts_built) {
+        install_fonts(default_font_set(), 1);
+        fonts_built = true;
+    } else if (const FontChoice body = font_for("proportional", theme().body_size); body.font != nullptr) {
+        io.FontDefault = body.font;
+    }
+    trace::start();
+}
+
+Harness::~Harness() {
+    trace::stop();
+    ImGui::DestroyContext(context_);
+    ImGui::SetCurrentContext(previous_);
+}
+
+trace::Trace Harness::frame(Draw draw) {
+    ImGui::SetCurrentContext(context_);
+    ImGui::NewFrame();
+    run_frame(draw);
+    ImGui::Render();
+    return trace::last();
+}
+
+trace::Trace Harness::settle(Draw draw) {
+    trace::Trace t = frame(draw);
+    for (int n = 0; n < 7 && frame_wants_redraw(); ++n) t = frame(draw);
+    return t;
+}
+
+void Harness::move_pointer(Vec2 p) { ImGui::GetIO().MousePos = ImVec2(p.x, p.y); }
+void Harness::press() { ImGui::GetIO().MouseDown[0] = true; }
+void Harness::release() { ImGui::GetIO().MouseDown[0] = false; }
+
+trace::Trace Harness::click(Vec2 at, Draw draw) {
+    move_pointer(at);
+    frame(draw);
+    press();
+    frame(draw);
+    release();
+    return frame(draw);
+}
+
+trace::Trace Harness::hover(Vec2 at, int frames, Draw draw) {
+    move_pointer(at);
+    trace::Trace t;
+    for (int n = 0; n < frames; ++n) t = frame(draw);
+    return t;
+}
+
+trace::Trace Harness::activate(std::uint32_t widget_id, Draw draw, bool enter) {
+    ImGui::SetCurrentContext(context_);
+    ImGuiContext& g = *GImGui;
+    ImRect item;
+    for (const trace::Item& i : trace::last().items)
+        if (i.id == widget_id) item = ImRect(i.rect.min.x, i.rect.min.y, i.rect.max.x, i.rect.max.y);
+    if (ImGuiWindow* window = window_holding(widget_id, item); window != nullptr) {
+        g.NavWindow = window;
+        ImGui::SetNavID(widget_id, ImGuiNavLayer_Main, 0, ImRect(item.Min - window->Pos, item.Max - window->Pos));
+        g.NavDisableHighlight = false;
+        g.NavDisableMouseHover = true;
+    }
+    ImGuiIO& io = ImGui::GetIO();
+    const int key = enter ? key_enter : key_space;
+    io.KeysDown[key] = true;
+    trace::Trace t = frame(draw);
+    io.KeysDown[key] = false;
+    frame(draw);
+    return t;
+}
+
+}  // namespace ui::test
