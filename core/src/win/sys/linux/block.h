@@ -1,0 +1,58 @@
+// The host's whole disks as Windows numbers them, and what sysfs tells about each.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "win/sys/linux/sysfs.h"
+
+namespace veltrimar::sys::host {
+
+// The names under <root>/sys/block in disk-number order: the real disks by name, then
+// the virtual ones (loop, zram, ram, dm-, md). Optical and floppy drives are not
+// physical drives on Windows and are left out.
+std::vector<std::string> disk_names(const fs::path& root);
+
+// One whole disk of <root>/sys/block.
+struct BlockDisk {
+    fs::path root;
+    std::string name;
+
+    fs::path dir() const { return root / "sys/block" / name; }
+    fs::path device() const { return dir() / "device"; }
+};
+
+// STORAGE_BUS_TYPE from the device's place in the sysfs tree.
+std::uint32_t bus_type(const BlockDisk& disk);
+
+struct DeviceStrings {
+    std::optional<std::string> vendor;
+    std::optional<std::string> product;
+    std::optional<std::string> revision;
+    std::optional<std::string> serial;
+};
+DeviceStrings device_strings(const BlockDisk& disk);
+
+bool is_removable(const BlockDisk& disk);
+
+// Whole degrees Celsius from the disk's hwmon sensor.
+struct Temperatures {
+    std::int32_t current = 0;
+    std::optional<std::int32_t> warning;
+    std::optional<std::int32_t> critical;
+};
+std::optional<Temperatures> temperatures(const BlockDisk& disk);
+
+// "nvme0" for a namespace of controller nvme0; none for other disks.
+std::optional<std::string> nvme_controller(const BlockDisk& disk);
+
+// Sectors of 512 bytes read and written since boot (fields 3 and 7 of `stat`).
+struct SectorCounts {
+    std::uint64_t read = 0;
+    std::uint64_t written = 0;
+};
+std::optional<SectorCounts> sector_counts(const BlockDisk& disk);
+
+}  // namespace veltrimar::sys::host
