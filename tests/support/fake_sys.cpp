@@ -22,8 +22,13 @@ std::optional<std::string> utf8_or_none(const char16_t* s) {
 
 bool all_zero(const void* p, std::size_t n) {
     if (p == nullptr) return false;
+    // Block compares: a byte loop over every 4 KiB buffer was most of a scan's cost.
+    static constexpr std::uint8_t zeros[256] = {};
     const auto* b = static_cast<const std::uint8_t*>(p);
-    return std::all_of(b, b + n, [](std::uint8_t v) { return v == 0; });
+    for (; n > sizeof zeros; b += sizeof zeros, n -= sizeof zeros) {
+        if (std::memcmp(b, zeros, sizeof zeros) != 0) return false;
+    }
+    return std::memcmp(b, zeros, n) == 0;
 }
 
 // Copies a text into a Windows buffer the way GetVolumeInformationW does: up to the
