@@ -2,7 +2,11 @@
 // refuses. Wine invents its disks, so only the shape of the answers is checked.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
+#include "order.h"
 #include "win/counters.h"
+#include "win/disk_probe.h"
 #include "win/elevation.h"
 #include "win/text.h"
 #include "win/volumes.h"
@@ -19,6 +23,33 @@ TEST(WindowsSmoke, VolumeScanCompletes) {
         EXPECT_EQ(v.letter[1], ':');
         EXPECT_LE(v.free_bytes, v.total_bytes);
     }
+}
+
+// Wine's PhysicalDrive0 answers a 40-byte descriptor on bus 1 with no strings and
+// refuses most properties; a real machine answers more. Either way the scan ends.
+TEST(WindowsSmoke, FullScanCompletes) {
+    const std::vector<VolumeRecord> volumes = scan_volumes(sys::platform());
+    DiskProbe probe{&sys::platform(), volumes, is_process_elevated(sys::platform()), 0, 64};
+    std::vector<DiskInfo> disks;
+    while (auto disk = next_disk(probe)) {
+        EXPECT_LT(disk->number, 64u);
+        if (!disks.empty()) {
+            EXPECT_GT(disk->number, disks.back().number);
+        }
+        EXPECT_NE(disk->bus.tag, BusTag::Virtual);
+        EXPECT_NE(disk->bus.tag, BusTag::FileBackedVirtual);
+        EXPECT_NE(disk->health.has_value(), disk->health_note.has_value());
+        if (disk->bus.tag != BusTag::Nvme) {
+            EXPECT_FALSE(disk->nvme);
+            EXPECT_FALSE(disk->health);
+        }
+        std::printf("disk %u: bus %u, model '%s', %llu bytes, %zu volumes\n", disk->number,
+                    static_cast<unsigned>(disk->bus.raw), disk->model.c_str(),
+                    static_cast<unsigned long long>(disk->size_bytes), disk->volumes.size());
+        disks.push_back(std::move(*disk));
+    }
+    EXPECT_EQ(probe.next, 64u);
+    sort_disks(disks);
 }
 
 TEST(WindowsSmoke, ElevationAnswers) {
