@@ -16,12 +16,6 @@ bool starts_with_number(std::string_view name, std::string_view prefix) {
            name[prefix.size()] >= '0' && name[prefix.size()] <= '9';
 }
 
-bool is_virtual_name(std::string_view name) {
-    for (std::string_view prefix : {"loop", "zram", "ram", "dm-", "md"})
-        if (name.starts_with(prefix)) return true;
-    return false;
-}
-
 bool is_numbered(std::string_view name, std::string_view prefix) {
     if (!starts_with_number(name, prefix)) return false;
     return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
@@ -95,13 +89,19 @@ std::vector<std::string> numbered_entries(const fs::path& dir, std::string_view 
 
 }  // namespace
 
+bool is_virtual_disk(std::string_view name) {
+    for (std::string_view prefix : {"loop", "zram", "ram", "dm-", "md"})
+        if (name.starts_with(prefix)) return true;
+    return false;
+}
+
 std::vector<std::string> disk_names(const fs::path& root) {
     std::vector<std::string> real, virt;
     std::error_code ec;
     for (fs::directory_iterator it(root / "sys/block", ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename();
         if (starts_with_number(name, "sr") || starts_with_number(name, "fd")) continue;
-        (is_virtual_name(name) ? virt : real).push_back(std::move(name));
+        (is_virtual_disk(name) ? virt : real).push_back(std::move(name));
     }
     std::sort(real.begin(), real.end(), natural_less);
     std::sort(virt.begin(), virt.end(), natural_less);

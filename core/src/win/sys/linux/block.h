@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "win/sys/linux/sysfs.h"
@@ -14,6 +15,7 @@ namespace veltrimar::sys::host {
 // the virtual ones (loop, zram, ram, dm-, md). Optical and floppy drives are not
 // physical drives on Windows and are left out.
 std::vector<std::string> disk_names(const fs::path& root);
+bool is_virtual_disk(std::string_view name);
 
 // One whole disk of <root>/sys/block.
 struct BlockDisk {

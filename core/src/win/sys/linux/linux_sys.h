@@ -24,6 +24,11 @@ public:
 
     // Where "runas" finds pkexec; tests put a script there.
     void set_pkexec_path(std::filesystem::path path) { pkexec_ = std::move(path); }
+    // Handles not yet closed, so tests can see that callers close every one.
+    std::size_t open_handles() {
+        std::lock_guard lock(mutex_);
+        return objects_.size();
+    }
 
     Handle create_file(const char16_t* path, std::uint32_t access, std::uint32_t share,
                        std::uint32_t disposition) override;
