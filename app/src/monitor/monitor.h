@@ -51,6 +51,12 @@ struct MonitorHandles {
 };
 
 // Creates the shared state and starts the detached thread "veltrimar-monitor".
+// `sys` must live as long as the process: the thread is never stopped.
 MonitorHandles start_monitor(sys::Sys& sys, std::shared_ptr<Repainter> repaint, bool elevated);
+
+// The thread's body: ticks forever over `sys` with the steady clock and real sleeps.
+[[noreturn]] void run_monitor(sys::Sys& sys, std::shared_ptr<Repainter> repaint,
+                              std::shared_ptr<SharedHandle> shared,
+                              std::shared_ptr<RefreshFlag> refresh_requested);
 
 }  // namespace veltrimar
