@@ -272,6 +272,9 @@ Rect Ui::scroll_area(std::string_view name, Body body) {
         const Rect content{origin, {detail::pt(window->WorkRect.Max).x, origin.y + unbounded}};
         Ui child(Flow::Column, content, spacing_, window->ID, this);
         body(child);
+        // The bar appears (or goes) from the next frame, which then lays out narrower.
+        const float height = IM_FLOOR(window->DC.CursorMaxPos.y - window->DC.CursorStartPos.y);
+        if (height != window->ContentSize.y) request_redraw();
     }
     ImGui::EndChild();
     advance(area);

@@ -2,6 +2,7 @@
 
 #include "ui/fonts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include "ui/context.h"
 #include "ui/embedded_fonts.h"
+#include "ui/font_check.h"
 #include "ui/style.h"
 
 namespace ui {
@@ -18,11 +20,18 @@ namespace {
 
 // Every size the views draw text at, in points.
 constexpr std::array<float, 12> sizes{11, 12, 12.5f, 14, 14.5f, 15, 17, 22, 26, 30, 38, 40};
+// The monospace family is the toolkit's; the window draws no text in it, so it is built
+// only at the small and body sizes.
+constexpr std::array<float, 2> monospace_sizes{12, 14};
+// Sizes whose texts hold symbols above U+FFFF (🛡 🌡 🖴 👁 🙈: buttons, pills, card
+// headings) and most texts read from Windows (names, labels).
+constexpr std::array<float, 3> astral_sizes{12.5f, 14, 15};
 
-// Latin, Latin-1, Latin Extended-A, punctuation, arrows and the symbols of the window.
+// Latin, Latin-1, punctuation, arrows and the symbols of the window.
 constexpr ImWchar glyph_ranges[] = {
-    0x0020, 0x007E, 0x00A0, 0x017F,  // Basic Latin, Latin-1, Latin Extended-A
-    0x2000, 0x206F,                  // general punctuation: — … • and spaces
+    0x0020, 0x007E, 0x00A0, 0x00FF,  // Basic Latin, Latin-1
+    0x2013, 0x2014, 0x2018, 0x201D,  // dashes and quotes
+    0x2022, 0x2022, 0x2026, 0x2026,  // • …
     0x2190, 0x2199,                  // arrows ↓ ↑
     0x24D8, 0x24D8,                  // ⓘ
     0x25A6, 0x25A6,                  // ▦
@@ -34,6 +43,12 @@ constexpr ImWchar glyph_ranges[] = {
     0x2714, 0x2714,                  // ✔
     0x2716, 0x2716,                  // ✖
     0x27F2, 0x27F3,                  // ⟲ ⟳
+    0,
+};
+// Glyphs far up the code space: each font holding one gets a lookup table as large as
+// its highest code point (64 Ki entries for U+FFFD, 128 Ki for the astral symbols),
+// so only the astral sizes carry them. Elsewhere a replacement character shows as "?".
+constexpr ImWchar astral_ranges[] = {
     0xFFFD, 0xFFFD,                  // replacement character
     0x1F321, 0x1F321,                // 🌡
     0x1F441, 0x1F441,                // 👁
@@ -94,28 +109,48 @@ void install_fonts(const FontSet& set, float content_scale) {
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;
     atlas->Clear();
     atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    std::map<std::vector<std::string>, std::string> built;  // usable key list → first family built with it
     for (const auto& [family_name, keys] : in.set.families) {
-        for (const float size : sizes) {
+        std::vector<std::string> usable;
+        for (const std::string& key : keys) {
+            const auto it = in.set.data.find(key);
+            if (it != in.set.data.end() && is_usable_font(it->second.bytes())) usable.push_back(key);
+        }
+        if (usable.empty()) continue;
+        if (const auto same = built.find(usable); same != built.end()) {
+            in.fonts[family_name] = in.fonts[same->second];  // same faces: share the atlas fonts
+            continue;
+        }
+        built.emplace(usable, family_name);
+        const std::span<const float> family_sizes =
+            family_name == family::monospace ? std::span<const float>(monospace_sizes) : std::span<const float>(sizes);
+        for (const float size : family_sizes) {
+            const bool astral = std::find(astral_sizes.begin(), astral_sizes.end(), size) != astral_sizes.end();
             ImFont* font = nullptr;
-            for (const std::string& key : keys) {
-                const auto it = in.set.data.find(key);
-                if (it == in.set.data.end() || it->second.bytes().empty()) continue;
-                const std::span<const std::uint8_t> bytes = it->second.bytes();
-                ImFontConfig cfg;
-                cfg.FontDataOwnedByAtlas = false;  // the set owns the bytes (or they are static)
-                cfg.OversampleH = 1;
-                cfg.OversampleV = 1;
-                cfg.PixelSnapH = true;
-                cfg.MergeMode = font != nullptr;
-                ImFont* added = atlas->AddFontFromMemoryTTF(const_cast<std::uint8_t*>(bytes.data()),
-                                                            static_cast<int>(bytes.size()), size * in.scale, &cfg,
-                                                            glyph_ranges);
-                if (font == nullptr) font = added;
+            for (const ImWchar* ranges : {glyph_ranges, astral ? astral_ranges : nullptr}) {
+                if (ranges == nullptr) continue;
+                for (const std::string& key : usable) {
+                    const std::span<const std::uint8_t> bytes = in.set.data.at(key).bytes();
+                    ImFontConfig cfg;
+                    // ImGui 1.86 copies data it does not own, once per font and size (tens of
+                    // MiB here); it is marked owned so that the atlas reads the set's bytes in
+                    // place, and disowned again after the build so that it never frees them.
+                    cfg.FontDataOwnedByAtlas = true;
+                    cfg.OversampleH = 1;
+                    cfg.OversampleV = 1;
+                    cfg.PixelSnapH = true;
+                    cfg.MergeMode = font != nullptr;
+                    ImFont* added = atlas->AddFontFromMemoryTTF(const_cast<std::uint8_t*>(bytes.data()),
+                                                                static_cast<int>(bytes.size()), size * in.scale,
+                                                                &cfg, ranges);
+                    if (font == nullptr) font = added;
+                }
             }
-            if (font != nullptr) in.fonts[family_name].emplace_back(size, font);
+            in.fonts[family_name].emplace_back(size, font);
         }
     }
     atlas->Build();
+    for (ImFontConfig& cfg : atlas->ConfigData) cfg.FontDataOwnedByAtlas = false;
     if (const FontChoice body = font_for(family::proportional, theme().body_size); body.font != nullptr)
         ImGui::GetIO().FontDefault = body.font;
 }

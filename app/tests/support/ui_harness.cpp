@@ -54,7 +54,9 @@ Harness::Harness(Vec2 display) : previous_(ImGui::GetCurrentContext()) {
     theme() = Theme{};
     theme().text = Color::rgb(242, 242, 244);
     if (!fonts_built) {
-        install_fonts(default_font_set(), 1);
+        FontSet set = default_font_set();
+        set.families["bold"] = set.families["proportional"];  // as start-up does without Windows fonts
+        install_fonts(set, 1);
         fonts_built = true;
     } else if (const FontChoice body = font_for("proportional", theme().body_size); body.font != nullptr) {
         io.FontDefault = body.font;
@@ -104,6 +106,7 @@ trace::Trace Harness::hover(Vec2 at, int frames, Draw draw) {
 
 trace::Trace Harness::activate(std::uint32_t widget_id, Draw draw, bool enter) {
     ImGui::SetCurrentContext(context_);
+    frame(draw);  // lets ImGui's own first-focus handling run before the focus is set
     ImGuiContext& g = *GImGui;
     ImRect item;
     for (const trace::Item& i : trace::last().items)

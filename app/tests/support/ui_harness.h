@@ -24,7 +24,8 @@ public:
     using Draw = FnRef<void(Ui&)>;
 
     // A context of display size (points, content scale 1) with the program's theme
-    // values: dark colours, item spacing 8 × 6, button padding 12 × 5, text (242,242,244).
+    // values: dark colours, item spacing 8 × 6, button padding 12 × 5, text (242,242,244),
+    // and the kit's default fonts with a family "bold" copied from "proportional".
     explicit Harness(Vec2 display = {1240, 860});
     ~Harness();
     Harness(const Harness&) = delete;

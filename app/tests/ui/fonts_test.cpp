@@ -1,0 +1,98 @@
+// The font set: the kit's own fonts cover every glyph of the window; bad bytes never
+// reach the rasteriser.
+
+#include <gtest/gtest.h>
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include <string>
+#include <vector>
+
+#include "ui/font_check.h"
+#include "ui/fonts.h"
+#include "ui_harness.h"
+
+namespace {
+
+// Every symbol the window draws, with the sizes it is drawn at.
+struct Symbol {
+    const char* utf8;
+    std::vector<float> sizes;
+};
+
+const std::vector<Symbol> symbols{
+    {"⟳", {14}}, {"🛡", {14}}, {"◔", {26}}, {"♥", {12.5f, 15}}, {"⚠", {12.5f, 30}}, {"🌡", {12.5f, 15}},
+    {"↓", {12.5f}}, {"↑", {12.5f}}, {"✔", {30}}, {"✖", {30}}, {"⚕", {15}}, {"ⓘ", {11, 15}},
+    {"▦", {15}}, {"🖴", {15}}, {"⚡", {15}}, {"⟲", {15}}, {"👁", {14}}, {"🙈", {14}},
+    {"●", {14}}, {"•", {14}}, {"·", {12.5f}}, {"—", {12.5f, 40}}, {"…", {14}}, {"°", {12.5f, 17}},
+    {"?", {12.5f, 30}}, {"ç", {14, 38}}, {"ã", {22}}, {"ú", {11}},
+};
+
+unsigned int codepoint(const char* utf8) {
+    unsigned int c = 0;
+    ImTextCharFromUtf8(&c, utf8, nullptr);
+    return c;
+}
+
+TEST(Fonts, DefaultSetCoversEverySymbolAtTheSizesItIsDrawnAt) {
+    ui::test::Harness h;
+    for (const char* family : {"proportional", "bold"}) {
+        for (const Symbol& s : symbols) {
+            for (const float size : s.sizes) {
+                const ui::FontChoice f = ui::font_for(family, size);
+                ASSERT_NE(f.font, nullptr);
+                EXPECT_EQ(f.font->FontSize, size) << family;
+                EXPECT_NE(f.font->FindGlyphNoFallback(static_cast<ImWchar>(codepoint(s.utf8))), nullptr)
+                    << family << " " << s.utf8 << " at " << size;
+            }
+        }
+    }
+}
+
+TEST(Fonts, DefaultSetFamiliesFallBackToTheSymbolFont) {
+    const ui::FontSet set = ui::default_font_set();
+    EXPECT_EQ(set.families.at("proportional"), (std::vector<std::string>{"dejavu-sans", "symbola"}));
+    EXPECT_EQ(set.families.at("monospace"), (std::vector<std::string>{"dejavu-sans-mono", "symbola"}));
+    for (const auto& [key, data] : set.data) EXPECT_TRUE(ui::is_usable_font(data.bytes())) << key;
+}
+
+TEST(Fonts, UnknownFamilyAndSizeFallBackToTheNearestProportionalFont) {
+    ui::test::Harness h;
+    const ui::FontChoice f = ui::font_for("cursive", 13.9f);
+    EXPECT_EQ(f.font, ui::font_for("proportional", 14).font);
+    EXPECT_FLOAT_EQ(f.pixel_size, 13.9f);
+}
+
+TEST(FontCheck, RejectsBytesThatAreNotAUsableFont) {
+    const ui::FontSet set = ui::default_font_set();
+    const auto font = set.data.at("dejavu-sans").bytes();
+    EXPECT_FALSE(ui::is_usable_font({}));
+    EXPECT_FALSE(ui::is_usable_font(font.first(11)));
+    EXPECT_FALSE(ui::is_usable_font(font.first(font.size() / 2)));  // tables run past the end
+    std::vector<std::uint8_t> text(4096, 'x');
+    EXPECT_FALSE(ui::is_usable_font(text));
+    std::vector<std::uint8_t> no_tables(font.begin(), font.begin() + 12);
+    no_tables[4] = no_tables[5] = 0;
+    EXPECT_FALSE(ui::is_usable_font(no_tables));
+}
+
+TEST(Fonts, KeysWithUnusableBytesAreLeftOutOfTheirFamilies) {
+    ui::test::Harness h;
+    ui::FontSet set = ui::default_font_set();
+    set.data["segoe"] = ui::FontData::owned(std::vector<std::uint8_t>(1000, 0x42));
+    set.families["proportional"].insert(set.families["proportional"].begin(), "segoe");
+    set.families["bold"] = {"missing", "segoe"};  // nothing usable: not installed
+    set.families["bold2"] = set.families["proportional"];
+    ui::install_fonts(set, 1);
+    const ui::FontChoice f = ui::font_for("proportional", 14);
+    ASSERT_NE(f.font, nullptr);
+    EXPECT_NE(f.font->FindGlyphNoFallback(static_cast<ImWchar>('A')), nullptr);
+    EXPECT_EQ(ui::font_for("bold", 14).font, f.font);  // falls back to proportional
+    // Restore the harness's fonts for the tests that follow.
+    ui::FontSet normal = ui::default_font_set();
+    normal.families["bold"] = normal.families["proportional"];
+    ui::install_fonts(normal, 1);
+}
+
+}  // namespace
