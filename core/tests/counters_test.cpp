@@ -11,7 +11,7 @@ using sys::Answer;
 using sys::FakeSys;
 
 class ReadIoCounters : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         EXPECT_TRUE(fake.open_handles().empty());
         EXPECT_EQ(fake.bad_closes(), 0);

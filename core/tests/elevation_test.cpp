@@ -11,7 +11,7 @@ using sys::Answer;
 using sys::FakeSys;
 
 class IsProcessElevated : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         EXPECT_TRUE(fake.open_handles().empty());
         EXPECT_EQ(fake.bad_closes(), 0);
@@ -33,14 +33,16 @@ TEST_F(IsProcessElevated, FollowsTokenIsElevated) {
     const struct {
         sys::Bytes value;
         bool elevated;
-    } cases[] = {{{0, 0, 0, 0}, false}, {{1, 0, 0, 0}, true}, {{0, 1, 0, 0}, true}, {{0, 0, 0, 0x80}, true}};
+    } cases[] = {
+        {{0, 0, 0, 0}, false}, {{1, 0, 0, 0}, true}, {{0, 1, 0, 0}, true}, {{0, 0, 0, 0x80}, true}};
     for (const auto& c : cases) {
         FakeSys machine;
         machine.token_information[sys::token_elevation_class] = Answer::of(c.value);
         EXPECT_EQ(is_process_elevated(machine), c.elevated);
         EXPECT_TRUE(machine.open_handles().empty());
         ASSERT_EQ(machine.calls_of("CloseHandle").size(), 1u);
-        EXPECT_EQ(machine.calls_of("CloseHandle")[0].handle, machine.calls_of("OpenProcessToken")[0].handle);
+        EXPECT_EQ(machine.calls_of("CloseHandle")[0].handle,
+                  machine.calls_of("OpenProcessToken")[0].handle);
     }
 }
 

@@ -18,12 +18,13 @@ std::array<std::uint8_t, 12> property_query(std::uint32_t id) {
 
 TEST(FakeSys, CopiesAtMostTheBufferAndReportsTheScriptedLength) {
     FakeSys fake;
-    fake.add_device("\\\\.\\X").on(ioctl_disk_performance,
-                                   Answer::of(Bytes(20, 7)).with_returned(5000));
+    fake.add_device("\\\\.\\X")
+        .on(ioctl_disk_performance, Answer::of(Bytes(20, 7)).with_returned(5000));
     const Handle h = fake.create_file(to_utf16z("\\\\.\\X").c_str(), 0, 3, open_existing);
     std::array<std::uint8_t, 12> out{};
     std::uint32_t returned = 0;
-    EXPECT_TRUE(fake.device_io_control(h, ioctl_disk_performance, nullptr, 0, out.data(), 8, &returned));
+    EXPECT_TRUE(
+        fake.device_io_control(h, ioctl_disk_performance, nullptr, 0, out.data(), 8, &returned));
     EXPECT_EQ(returned, 5000u);
     EXPECT_EQ(out[7], 7);
     EXPECT_EQ(out[8], 0);
@@ -34,7 +35,8 @@ TEST(FakeSys, CopiesAtMostTheBufferAndReportsTheScriptedLength) {
 
 TEST(FakeSys, AnswersInOrderThenRepeatsTheLast) {
     FakeSys fake;
-    fake.add_device("d").on(ioctl_disk_performance, Answer::refused())
+    fake.add_device("d")
+        .on(ioctl_disk_performance, Answer::refused())
         .on(ioctl_disk_performance, Answer::of({1}));
     const Handle h = fake.create_file(u"d", 0, 3, open_existing);
     std::uint8_t out = 0;
@@ -53,20 +55,24 @@ TEST(FakeSys, PropertyAnswersByIdAndAccessRule) {
     auto q = property_query(layout::storage_device_trim_property);
     std::array<std::uint8_t, 64> out{};
     std::uint32_t n = 0;
-    EXPECT_TRUE(fake.device_io_control(h, ioctl_storage_query_property, q.data(), 12, out.data(), 64, &n));
+    EXPECT_TRUE(
+        fake.device_io_control(h, ioctl_storage_query_property, q.data(), 12, out.data(), 64, &n));
     EXPECT_EQ(n, 12u);
     q = property_query(layout::storage_device_seek_penalty_property);
-    EXPECT_FALSE(fake.device_io_control(h, ioctl_storage_query_property, q.data(), 12, out.data(), 64, &n));
+    EXPECT_FALSE(
+        fake.device_io_control(h, ioctl_storage_query_property, q.data(), 12, out.data(), 64, &n));
 
     // A protocol query: the log is refused to the access-less handle only.
     std::vector<std::uint8_t> buf(48 + 512);
     layout::put_u32(buf, 0, layout::storage_device_protocol_specific_property);
     layout::put_u32(buf, 12, layout::nvme_data_type_log_page);
     auto ask = [&](Handle handle) {
-        return fake.device_io_control(handle, ioctl_storage_query_property, buf.data(), 560, buf.data(), 560, &n);
+        return fake.device_io_control(handle, ioctl_storage_query_property, buf.data(), 560,
+                                      buf.data(), 560, &n);
     };
     EXPECT_FALSE(ask(h));
-    const Handle rw = fake.create_file(path.c_str(), generic_read | generic_write, 3, open_existing);
+    const Handle rw =
+        fake.create_file(path.c_str(), generic_read | generic_write, 3, open_existing);
     EXPECT_TRUE(ask(rw));
     EXPECT_EQ(layout::get_u32(buf, 28), 512u);
     fake.close_handle(h);

@@ -12,9 +12,13 @@ std::string c_string_at(const Bytes& b, std::uint32_t offset) {
 }
 
 TEST(Layout, DeviceDescriptorPlacesFieldsAndStrings) {
-    const Bytes b = device_descriptor({.device_type = 0, .removable = true, .bus_type = 17,
-                                       .vendor_id = "Samsung", .product_id = "SSD 980",
-                                       .product_revision = std::nullopt, .serial_number = "S123"});
+    const Bytes b = device_descriptor({.device_type = 0,
+                                       .removable = true,
+                                       .bus_type = 17,
+                                       .vendor_id = "Samsung",
+                                       .product_id = "SSD 980",
+                                       .product_revision = std::nullopt,
+                                       .serial_number = "S123"});
     EXPECT_EQ(b[10], 1);
     EXPECT_EQ(get_u32(b, 28), 17u);
     EXPECT_EQ(get_u32(b, 4), b.size());
@@ -48,7 +52,8 @@ TEST(Layout, FixedOffsetsOfTheSmallDescriptors) {
 }
 
 TEST(Layout, TemperatureEntries) {
-    const Bytes t = temperature_descriptor({.critical = 85, .warning = -2, .temperatures = {41, 50}});
+    const Bytes t =
+        temperature_descriptor({.critical = 85, .warning = -2, .temperatures = {41, 50}});
     EXPECT_EQ(get_u32(t, 8) & 0xFFFF, 85u);
     EXPECT_EQ(static_cast<std::int16_t>(get_u32(t, 10) & 0xFFFF), -2);
     EXPECT_EQ(get_u32(t, 12) & 0xFFFF, 2u);
@@ -91,10 +96,19 @@ TEST(Layout, ProtocolAnswerAndQueryReadBack) {
 }
 
 TEST(Layout, NvmeIdentifyAndHealthLog) {
-    const Bytes id = nvme_identify_controller({.vid = 0x144D, .serial = "S1", .model = "Model X",
-                                               .firmware = "1B2QEXM7", .mdts = 5, .ver = 0x10400,
-                                               .npss = 4, .wctemp = 355, .cctemp = 358, .hmpre = 8,
-                                               .hmmin = 2, .oncs = 4, .vwc = 1});
+    const Bytes id = nvme_identify_controller({.vid = 0x144D,
+                                               .serial = "S1",
+                                               .model = "Model X",
+                                               .firmware = "1B2QEXM7",
+                                               .mdts = 5,
+                                               .ver = 0x10400,
+                                               .npss = 4,
+                                               .wctemp = 355,
+                                               .cctemp = 358,
+                                               .hmpre = 8,
+                                               .hmmin = 2,
+                                               .oncs = 4,
+                                               .vwc = 1});
     ASSERT_EQ(id.size(), 4096u);
     EXPECT_EQ(id[0], 0x4D);
     EXPECT_EQ(std::string(id.begin() + 24, id.begin() + 64), "Model X" + std::string(33, ' '));

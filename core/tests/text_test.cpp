@@ -12,16 +12,20 @@ TEST(Text, Utf16zEndsWithZeroAndKeepsNonAscii) {
 }
 
 TEST(Text, Utf16zReplacesInvalidUtf8) {
-    EXPECT_EQ(to_utf16z("a\xFF" "b"), u"a\uFFFDb");
-    EXPECT_EQ(to_utf16z("\xC3"), u"\uFFFD");             // cut short
-    EXPECT_EQ(to_utf16z("\xED\xA0\x80"), u"\uFFFD");      // encoded surrogate
+    EXPECT_EQ(to_utf16z("a\xFF"
+                        "b"),
+              u"a\uFFFDb");
+    EXPECT_EQ(to_utf16z("\xC3"), u"\uFFFD");          // cut short
+    EXPECT_EQ(to_utf16z("\xED\xA0\x80"), u"\uFFFD");  // encoded surrogate
 }
 
 TEST(Text, FromUtf16ReplacesUnpairedSurrogates) {
     EXPECT_EQ(from_utf16(u"Disco é"), "Disco é");
     EXPECT_EQ(from_utf16(u"\U0001F600"), "😀");
     const char16_t lone_high[] = {u'a', 0xD800, u'b'};
-    EXPECT_EQ(from_utf16({lone_high, 3}), "a\uFFFD" "b");
+    EXPECT_EQ(from_utf16({lone_high, 3}),
+              "a\uFFFD"
+              "b");
     const char16_t lone_low[] = {0xDC00};
     EXPECT_EQ(from_utf16({lone_low, 1}), "\uFFFD");
     const char16_t high_at_end[] = {u'x', 0xDBFF};

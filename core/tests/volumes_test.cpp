@@ -12,7 +12,7 @@ using sys::Bytes;
 using sys::FakeSys;
 
 class ScanVolumes : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { fake.windows_directory = u"C:\\Windows"; }
 
     // What Windows must see on every scan, whatever the answers.
@@ -39,7 +39,8 @@ protected:
             EXPECT_EQ(c.out_size_2, 261u);
             EXPECT_TRUE(c.out_zeroed);
         }
-        for (const sys::Call& c : fake.calls_of("GetDiskFreeSpaceExW")) EXPECT_TRUE(c.out_zeroed);
+        for (const sys::Call& c : fake.calls_of("GetDiskFreeSpaceExW"))
+            EXPECT_TRUE(c.out_zeroed);
     }
 
     std::vector<VolumeRecord> scan() { return scan_volumes(fake); }
@@ -67,9 +68,9 @@ TEST_F(ScanVolumes, OnlyFixedAndRemovableDrivesAreOpened) {
     const struct {
         std::uint32_t type;
         bool listed;
-    } cases[] = {{sys::drive_unknown, false}, {sys::drive_no_root_dir, false},
+    } cases[] = {{sys::drive_unknown, false},  {sys::drive_no_root_dir, false},
                  {sys::drive_removable, true}, {sys::drive_fixed, true},
-                 {sys::drive_remote, false},  {sys::drive_cdrom, false},
+                 {sys::drive_remote, false},   {sys::drive_cdrom, false},
                  {sys::drive_ramdisk, false}};
     for (const auto& c : cases) {
         FakeSys machine;
@@ -111,15 +112,16 @@ TEST_F(ScanVolumes, OnlyExtentsWhoseDiskNumberWasReturnedCount) {
         std::uint32_t returned;
         std::vector<std::uint32_t> disks;
     } cases[] = {
-        {0, {}},      {3, {}},     {4, {}},      {11, {}},
-        {12, {5}},    {35, {5}},   {36, {5, 6}}, {776, {5, 6}},
-        {100000, {5, 6}},  // capped at the buffer size
+        {0, {}},   {3, {}},      {4, {}},       {11, {}},         {12, {5}},
+        {35, {5}}, {36, {5, 6}}, {776, {5, 6}}, {100000, {5, 6}},  // capped at the buffer size
     };
     for (const auto& c : cases) {
         FakeSys machine;
-        machine.add_volume('C').extents(Answer::of(sys::layout::volume_disk_extents(two)).with_returned(c.returned));
+        machine.add_volume('C').extents(
+            Answer::of(sys::layout::volume_disk_extents(two)).with_returned(c.returned));
         std::vector<std::uint32_t> got;
-        for (const VolumeRecord& r : scan_volumes(machine)) got.push_back(r.disk_number);
+        for (const VolumeRecord& r : scan_volumes(machine))
+            got.push_back(r.disk_number);
         EXPECT_EQ(got, c.disks) << "returned " << c.returned;
         EXPECT_TRUE(machine.open_handles().empty());
     }
@@ -127,7 +129,8 @@ TEST_F(ScanVolumes, OnlyExtentsWhoseDiskNumberWasReturnedCount) {
 
 TEST_F(ScanVolumes, ExtentCountIsCappedAtThirtyTwo) {
     std::vector<std::uint32_t> disks(32);
-    for (std::uint32_t i = 0; i < 32; ++i) disks[i] = i;
+    for (std::uint32_t i = 0; i < 32; ++i)
+        disks[i] = i;
     Bytes answer = sys::layout::volume_disk_extents(disks);
     sys::layout::put_u32(answer, 0, 40);  // claims more than the buffer holds
     answer.resize(8 + 40 * 24, 0xEE);     // the fake copies only the first 776 bytes
@@ -135,7 +138,8 @@ TEST_F(ScanVolumes, ExtentCountIsCappedAtThirtyTwo) {
     EXPECT_EQ(scan().size(), 32u);
 
     fake.add_volume('D').extents(Answer::of(sys::layout::volume_disk_extents({})));
-    for (const VolumeRecord& r : scan()) EXPECT_EQ(r.letter, "C:");  // count 0: no record
+    for (const VolumeRecord& r : scan())
+        EXPECT_EQ(r.letter, "C:");  // count 0: no record
 }
 
 TEST_F(ScanVolumes, SystemDriveFromTheWindowsDirectory) {
@@ -147,8 +151,8 @@ TEST_F(ScanVolumes, SystemDriveFromTheWindowsDirectory) {
     } cases[] = {
         {u"C:\\Windows", {}, "C:"},
         {u"D:\\WINDOWS", {}, "D:"},
-        {u"c:\\windows", {}, ""},  // case counts
-        {std::nullopt, {}, ""},    // the call fails
+        {u"c:\\windows", {}, ""},      // case counts
+        {std::nullopt, {}, ""},        // the call fails
         {u"D:\\Windows", 9999, "D:"},  // count capped at the buffer
         {u"D:\\Windows", 2, "D:"},
         {u"D:\\Windows", 1, ""},
@@ -180,7 +184,9 @@ TEST_F(ScanVolumes, TextsAreTrimmedAndReadToTheirFirstZero) {
     EXPECT_EQ(list[0].file_system, "NTFS");
     EXPECT_EQ(list[1].label, std::string(261, 'x'));
     EXPECT_EQ(list[1].file_system, std::string(261, 'x'));
-    EXPECT_EQ(list[2].label, "a\uFFFD" "b");
+    EXPECT_EQ(list[2].label,
+              "a\uFFFD"
+              "b");
 }
 
 TEST_F(ScanVolumes, RefusedInformationAndSpaceLeaveEmptyFields) {
@@ -202,7 +208,8 @@ TEST_F(ScanVolumes, LettersInOrderEachHandleClosedBeforeTheNext) {
     fake.add_volume('E').extents({0});
     fake.logical_drives |= 1u << 26 | 1u << 31;  // no such letters
     std::string letters;
-    for (const VolumeRecord& r : scan()) letters += r.letter;
+    for (const VolumeRecord& r : scan())
+        letters += r.letter;
     EXPECT_EQ(letters, "A:E:Z:");
     EXPECT_EQ(fake.calls_of("GetDriveTypeW").size(), 3u);
 

@@ -63,7 +63,9 @@ FakeDevice& FakeDevice::add(Key k, Answer a) {
     return *this;
 }
 
-FakeDevice& FakeDevice::on(std::uint32_t code, Answer a) { return add({code, {}, {}}, std::move(a)); }
+FakeDevice& FakeDevice::on(std::uint32_t code, Answer a) {
+    return add({code, {}, {}}, std::move(a));
+}
 
 FakeDevice& FakeDevice::on_property(std::uint32_t property_id, Answer a) {
     return add({ioctl_storage_query_property, property_id, {}}, std::move(a));
@@ -124,8 +126,9 @@ FakeDisk& FakeDisk::temperature(const layout::TemperatureData& t) {
     return *this;
 }
 FakeDisk& FakeDisk::identify(const Bytes& data, std::uint32_t property_id) {
-    device_->on_protocol(property_id, layout::nvme_data_type_identify,
-                         Answer::of(layout::protocol_data_answer(layout::nvme_data_type_identify, 1, data)));
+    device_->on_protocol(
+        property_id, layout::nvme_data_type_identify,
+        Answer::of(layout::protocol_data_answer(layout::nvme_data_type_identify, 1, data)));
     return *this;
 }
 FakeDisk& FakeDisk::identify(const layout::IdentifyFields& f, std::uint32_t property_id) {
@@ -142,7 +145,8 @@ FakeDisk& FakeDisk::health_log(const layout::HealthFields& f, std::uint32_t need
     return health_log(layout::nvme_health_log(f), needs_access);
 }
 FakeDisk& FakeDisk::performance(std::int64_t bytes_read, std::int64_t bytes_written) {
-    device_->on(ioctl_disk_performance, Answer::of(layout::disk_performance(bytes_read, bytes_written)));
+    device_->on(ioctl_disk_performance,
+                Answer::of(layout::disk_performance(bytes_read, bytes_written)));
     return *this;
 }
 
@@ -192,7 +196,9 @@ FakeDevice& FakeSys::add_device(const std::string& path) {
     return devices_.try_emplace(path, mutex_).first->second;
 }
 
-FakeDisk FakeSys::add_disk(std::uint32_t number) { return FakeDisk(add_device(physical_drive_path(number))); }
+FakeDisk FakeSys::add_disk(std::uint32_t number) {
+    return FakeDisk(add_device(physical_drive_path(number)));
+}
 
 FakeVolume FakeSys::add_volume(char letter) {
     Lock lock(mutex_);
@@ -202,7 +208,8 @@ FakeVolume FakeSys::add_volume(char letter) {
     return FakeVolume(*this, drive + "\\", add_device("\\\\.\\" + drive));
 }
 
-void FakeSys::refuse_open(const std::string& path, Handle result, std::optional<std::uint32_t> access) {
+void FakeSys::refuse_open(const std::string& path, Handle result,
+                          std::optional<std::uint32_t> access) {
     Lock lock(mutex_);
     refusals_[path].push_back({result, access});
 }
@@ -231,7 +238,8 @@ std::vector<Call> FakeSys::calls_of(std::string_view function, std::string_view 
 std::vector<Handle> FakeSys::open_handles() const {
     Lock lock(mutex_);
     std::vector<Handle> out;
-    for (const auto& [h, _] : open_) out.push_back(h);
+    for (const auto& [h, _] : open_)
+        out.push_back(h);
     return out;
 }
 
@@ -252,7 +260,9 @@ Handle FakeSys::new_handle(std::string path, std::uint32_t access) {
     return h;
 }
 
-void FakeSys::record(Call c) { log_.push_back(std::move(c)); }
+void FakeSys::record(Call c) {
+    log_.push_back(std::move(c));
+}
 
 // --- FakeSys: the platform calls -------------------------------------------------
 
@@ -302,7 +312,8 @@ bool FakeSys::device_io_control(Handle h, std::uint32_t code, const void* in, st
         if (auto q = layout::read_property_query(c.in)) {
             c.property_id = key.property_id = q->property_id;
             if (is_protocol_property(q->property_id))
-                c.data_type = key.data_type = layout::read_protocol_query(c.in).value_or(layout::ProtocolQuery{}).data_type;
+                c.data_type = key.data_type =
+                    layout::read_protocol_query(c.in).value_or(layout::ProtocolQuery{}).data_type;
         }
     }
 
@@ -325,7 +336,8 @@ bool FakeSys::device_io_control(Handle h, std::uint32_t code, const void* in, st
     if (answer != nullptr) {
         const bool allowed = (open->second.access & answer->needs_access) == answer->needs_access;
         if (allowed) {
-            const std::size_t copied = std::min<std::size_t>(answer->bytes.size(), out != nullptr ? out_size : 0);
+            const std::size_t copied =
+                std::min<std::size_t>(answer->bytes.size(), out != nullptr ? out_size : 0);
             if (copied > 0) std::memmove(out, answer->bytes.data(), copied);
             n = answer->returned.value_or(static_cast<std::uint32_t>(copied));
             ok = answer->success;
@@ -395,13 +407,15 @@ std::uint32_t FakeSys::get_drive_type(const char16_t* root) {
     return type;
 }
 
-bool FakeSys::get_volume_information(const char16_t* root, char16_t* label, std::uint32_t label_size,
-                                     char16_t* fs_name, std::uint32_t fs_size) {
+bool FakeSys::get_volume_information(const char16_t* root, char16_t* label,
+                                     std::uint32_t label_size, char16_t* fs_name,
+                                     std::uint32_t fs_size) {
     Lock lock(mutex_);
     Call c = make_call("GetVolumeInformationW", utf8(root));
     c.out_size = label_size;
     c.out_size_2 = fs_size;
-    c.out_zeroed = all_zero(label, std::size_t{label_size} * 2) && all_zero(fs_name, std::size_t{fs_size} * 2);
+    c.out_zeroed =
+        all_zero(label, std::size_t{label_size} * 2) && all_zero(fs_name, std::size_t{fs_size} * 2);
     auto it = volume_info.find(c.path);
     if (it != volume_info.end()) {
         // A refused call may still have scribbled into the buffers.
@@ -458,7 +472,8 @@ bool FakeSys::get_token_information(Handle token, std::uint32_t info_class, void
     auto it = token_information.find(info_class);
     std::uint32_t n = 0;
     if (open_.contains(token) && it != token_information.end()) {
-        const std::size_t copied = std::min<std::size_t>(it->second.bytes.size(), info != nullptr ? size : 0);
+        const std::size_t copied =
+            std::min<std::size_t>(it->second.bytes.size(), info != nullptr ? size : 0);
         if (copied > 0) std::memcpy(info, it->second.bytes.data(), copied);
         n = it->second.returned.value_or(static_cast<std::uint32_t>(copied));
         c.result = it->second.success;
@@ -475,8 +490,8 @@ std::optional<std::u16string> FakeSys::executable_path() {
     return executable;
 }
 
-std::intptr_t FakeSys::shell_execute(const char16_t* verb, const char16_t* file, const char16_t* params,
-                                     const char16_t* dir, int show) {
+std::intptr_t FakeSys::shell_execute(const char16_t* verb, const char16_t* file,
+                                     const char16_t* params, const char16_t* dir, int show) {
     Lock lock(mutex_);
     Call c = make_call("ShellExecuteW", utf8(file), shell_execute_result > 32);
     c.verb = utf8_or_none(verb);

@@ -56,7 +56,7 @@ struct Call {
     std::uint32_t access = 0;
     std::uint32_t share = 0;
     std::uint32_t disposition = 0;
-    std::uint32_t code = 0;  // control code, or the token information class
+    std::uint32_t code = 0;                    // control code, or the token information class
     std::optional<std::uint32_t> property_id;  // IOCTL_STORAGE_QUERY_PROPERTY
     std::optional<std::uint32_t> data_type;    // protocol queries (49, 50)
     std::uint32_t in_size = 0;
@@ -78,7 +78,7 @@ class FakeSys;
 // Canned answers of one device. Answers to one key are given in order, the last one
 // repeating; a key with no answer is refused (as Windows refuses what a driver lacks).
 class FakeDevice {
-public:
+  public:
     explicit FakeDevice(std::recursive_mutex& m) : mutex_(&m) {}
     FakeDevice& on(std::uint32_t code, Answer a);
     FakeDevice& on_property(std::uint32_t property_id, Answer a);
@@ -87,7 +87,7 @@ public:
     FakeDevice& clear(std::uint32_t code, std::optional<std::uint32_t> property_id = {},
                       std::optional<std::uint32_t> data_type = {});
 
-private:
+  private:
     friend class FakeSys;
     struct Key {
         std::uint32_t code;
@@ -107,7 +107,7 @@ private:
 
 // Readable scripting of a physical disk: each call adds the answer of one query.
 class FakeDisk {
-public:
+  public:
     FakeDisk& descriptor(const layout::DeviceDescriptor& d);
     FakeDisk& descriptor(Answer a);
     FakeDisk& geometry(std::int64_t disk_size);
@@ -118,17 +118,18 @@ public:
     FakeDisk& alignment(std::uint32_t logical, std::uint32_t physical);
     FakeDisk& temperature(const layout::TemperatureData& t);
     // Identify Controller through `property_id` (adapter 49 or device 50).
-    FakeDisk& identify(const Bytes& data,
-                       std::uint32_t property_id = layout::storage_adapter_protocol_specific_property);
-    FakeDisk& identify(const layout::IdentifyFields& f,
-                       std::uint32_t property_id = layout::storage_adapter_protocol_specific_property);
+    FakeDisk& identify(const Bytes& data, std::uint32_t property_id =
+                                              layout::storage_adapter_protocol_specific_property);
+    FakeDisk& identify(
+        const layout::IdentifyFields& f,
+        std::uint32_t property_id = layout::storage_adapter_protocol_specific_property);
     // The health log, answered only to handles opened with `needs_access`.
     FakeDisk& health_log(const Bytes& data, std::uint32_t needs_access = 0);
     FakeDisk& health_log(const layout::HealthFields& f, std::uint32_t needs_access = 0);
     FakeDisk& performance(std::int64_t bytes_read, std::int64_t bytes_written);
     FakeDevice& device() { return *device_; }
 
-private:
+  private:
     friend class FakeSys;
     explicit FakeDisk(FakeDevice& d) : device_(&d) {}
     FakeDevice* device_;
@@ -150,7 +151,7 @@ struct FreeSpace {
 // Readable scripting of a drive letter: a fixed drive whose device opens and answers
 // nothing until told otherwise.
 class FakeVolume {
-public:
+  public:
     FakeVolume& drive_type(std::uint32_t type);
     FakeVolume& extents(std::vector<std::uint32_t> disk_numbers);
     FakeVolume& extents(Answer a);
@@ -160,16 +161,17 @@ public:
     FakeVolume& free_space_refused();
     FakeDevice& device() { return *device_; }
 
-private:
+  private:
     friend class FakeSys;
-    FakeVolume(FakeSys& f, std::string root, FakeDevice& d) : fake_(&f), root_(std::move(root)), device_(&d) {}
+    FakeVolume(FakeSys& f, std::string root, FakeDevice& d)
+        : fake_(&f), root_(std::move(root)), device_(&d) {}
     FakeSys* fake_;
     std::string root_;
     FakeDevice* device_;
 };
 
 class FakeSys final : public Sys {
-public:
+  public:
     // "\\.\PhysicalDrive{n}"
     static std::string physical_drive_path(std::uint32_t n);
 
@@ -185,13 +187,13 @@ public:
 
     // Plain fields: set them before another thread uses the fake, or under mutex().
     std::uint32_t logical_drives = 0;
-    std::optional<std::u16string> windows_directory;  // none: the call fails
+    std::optional<std::u16string> windows_directory;       // none: the call fails
     std::optional<std::uint32_t> windows_directory_count;  // overrides the count returned
-    std::map<std::string, std::uint32_t> drive_types;     // by root ("C:\"); else no root
-    std::map<std::string, VolumeText> volume_info;        // by root; else refused
-    std::map<std::string, FreeSpace> free_space;          // by root; else refused
+    std::map<std::string, std::uint32_t> drive_types;      // by root ("C:\"); else no root
+    std::map<std::string, VolumeText> volume_info;         // by root; else refused
+    std::map<std::string, FreeSpace> free_space;           // by root; else refused
     bool token_opens = true;
-    std::map<std::uint32_t, Answer> token_information;    // by class; else refused
+    std::map<std::uint32_t, Answer> token_information;  // by class; else refused
     std::optional<std::u16string> executable;
     std::intptr_t shell_execute_result = 42;
     std::map<std::string, std::string> environment;
@@ -223,15 +225,15 @@ public:
     bool get_token_information(Handle token, std::uint32_t info_class, void* info,
                                std::uint32_t size, std::uint32_t* returned) override;
     std::optional<std::u16string> executable_path() override;
-    std::intptr_t shell_execute(const char16_t* verb, const char16_t* file,
-                                const char16_t* params, const char16_t* dir, int show) override;
+    std::intptr_t shell_execute(const char16_t* verb, const char16_t* file, const char16_t* params,
+                                const char16_t* dir, int show) override;
     std::optional<std::string> environment_variable(const std::string& name) override;
     std::optional<std::vector<std::uint8_t>> read_file(const std::string& path) override;
 
     // Guards the script, the log and the handles; held by scripting calls too.
     std::recursive_mutex& mutex() const { return mutex_; }
 
-private:
+  private:
     struct OpenHandle {
         std::string path;  // empty for a token
         std::uint32_t access = 0;

@@ -8,7 +8,7 @@
 namespace veltrimar {
 
 class UniqueHandle {
-public:
+  public:
     UniqueHandle(sys::Sys& sys, sys::Handle handle) : sys_(&sys), handle_(handle) {}
     UniqueHandle(const UniqueHandle&) = delete;
     UniqueHandle& operator=(const UniqueHandle&) = delete;
@@ -31,7 +31,7 @@ public:
         handle_ = sys::null_handle;
     }
 
-private:
+  private:
     sys::Sys* sys_;
     sys::Handle handle_;
 };

@@ -18,13 +18,15 @@ constexpr std::uint32_t extents_size = 8 + max_extents * 24;  // 776
 constexpr std::uint32_t windows_dir_units = 260;
 constexpr std::uint32_t volume_text_units = 261;
 
-bool is_continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool is_continuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // The drive of the Windows directory, "C:" for "C:\Windows"; none when unknown.
 std::optional<std::string> system_drive(sys::Sys& sys) {
     std::array<char16_t, windows_dir_units> buffer{};
-    const std::uint32_t count = std::min(sys.get_windows_directory(buffer.data(), windows_dir_units),
-                                         windows_dir_units);
+    const std::uint32_t count =
+        std::min(sys.get_windows_directory(buffer.data(), windows_dir_units), windows_dir_units);
     const std::string dir = from_utf16({buffer.data(), count});
     if (dir.size() < 2 || (dir.size() > 2 && is_continuation(dir[2]))) return std::nullopt;
     return dir.substr(0, 2);
@@ -33,11 +35,12 @@ std::optional<std::string> system_drive(sys::Sys& sys) {
 // A Windows text buffer up to its first zero unit, or whole when it has none.
 std::string buffer_text(const std::array<char16_t, volume_text_units>& buffer) {
     const auto end = std::find(buffer.begin(), buffer.end(), u'\0');
-    return trim_white_space(from_utf16({buffer.data(), static_cast<std::size_t>(end - buffer.begin())}));
+    return trim_white_space(
+        from_utf16({buffer.data(), static_cast<std::size_t>(end - buffer.begin())}));
 }
 
 // The distinct disk numbers of an extents answer whose DiskNumber lies in the returned bytes.
-std::vector<std::uint32_t> extent_disks(std::span<const std::uint8_t, extents_size> answer,
+std::vector<std::uint32_t> extent_disks(std::span<const std::uint8_t> answer,
                                         std::uint32_t returned) {
     returned = std::min(returned, extents_size);
     const std::uint32_t count = returned < 4 ? 0 : std::min(load_u32(answer, 0), max_extents);
@@ -85,13 +88,12 @@ std::vector<VolumeRecord> scan_volumes(sys::Sys& sys) {
             volume.file_system = buffer_text(fs_name);
         }
         std::uint64_t total_free = 0;
-        // Not tested: a refusal leaves the zeros.
-        sys.get_disk_free_space_ex(root.c_str(), &volume.free_bytes, &volume.total_bytes, &total_free);
+        // The result is ignored: a refusal leaves both sizes at zero.
+        sys.get_disk_free_space_ex(root.c_str(), &volume.free_bytes, &volume.total_bytes,
+                                   &total_free);
         volume.is_system = system && *system == drive;
 
-        for (std::uint32_t disk :
-             extent_disks(std::span<const std::uint8_t, extents_size>(extents.data(), extents_size),
-                          returned)) {
+        for (std::uint32_t disk : extent_disks(extents, returned)) {
             volume.disk_number = disk;
             list.push_back(volume);
         }

@@ -7,7 +7,8 @@ namespace {
 
 void put_le(Bytes& b, std::size_t at, std::uint64_t v, std::size_t width) {
     if (b.size() < at + width) b.resize(at + width);
-    for (std::size_t i = 0; i < width; ++i) b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    for (std::size_t i = 0; i < width; ++i)
+        b[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
 // Version and Size of a descriptor both hold its length, as Windows fills them.
@@ -30,10 +31,18 @@ void put_u128(Bytes& b, std::size_t at, U128 v) {
 
 }  // namespace
 
-void put_u8(Bytes& b, std::size_t at, std::uint8_t v) { put_le(b, at, v, 1); }
-void put_u16(Bytes& b, std::size_t at, std::uint16_t v) { put_le(b, at, v, 2); }
-void put_u32(Bytes& b, std::size_t at, std::uint32_t v) { put_le(b, at, v, 4); }
-void put_u64(Bytes& b, std::size_t at, std::uint64_t v) { put_le(b, at, v, 8); }
+void put_u8(Bytes& b, std::size_t at, std::uint8_t v) {
+    put_le(b, at, v, 1);
+}
+void put_u16(Bytes& b, std::size_t at, std::uint16_t v) {
+    put_le(b, at, v, 2);
+}
+void put_u32(Bytes& b, std::size_t at, std::uint32_t v) {
+    put_le(b, at, v, 4);
+}
+void put_u64(Bytes& b, std::size_t at, std::uint64_t v) {
+    put_le(b, at, v, 8);
+}
 
 std::uint32_t get_u32(std::span<const std::uint8_t> b, std::size_t at) {
     if (at > b.size() || b.size() - at < 4) return 0;
@@ -46,8 +55,8 @@ Bytes device_descriptor(const DeviceDescriptor& d) {
     put_u8(b, 8, d.device_type);
     put_u8(b, 10, d.removable ? 1 : 0);
     put_u32(b, 28, d.bus_type);
-    const std::optional<std::string>* strings[] = {&d.vendor_id, &d.product_id,
-                                                   &d.product_revision, &d.serial_number};
+    const std::optional<std::string>* strings[] = {&d.vendor_id, &d.product_id, &d.product_revision,
+                                                   &d.serial_number};
     for (std::size_t i = 0; i < 4; ++i) {
         if (!*strings[i]) continue;
         put_u32(b, 12 + 4 * i, static_cast<std::uint32_t>(b.size()));
@@ -180,10 +189,12 @@ Bytes nvme_health_log(const HealthFields& f) {
                              f.host_write_commands, f.busy_minutes,       f.power_cycles,
                              f.power_on_hours,      f.unsafe_shutdowns,   f.media_errors,
                              f.error_log_entries};
-    for (std::size_t i = 0; i < std::size(counters); ++i) put_u128(b, 32 + 16 * i, counters[i]);
+    for (std::size_t i = 0; i < std::size(counters); ++i)
+        put_u128(b, 32 + 16 * i, counters[i]);
     put_u32(b, 192, f.warning_temp_minutes);
     put_u32(b, 196, f.critical_temp_minutes);
-    for (std::size_t i = 0; i < f.sensors_k.size(); ++i) put_u16(b, 200 + 2 * i, f.sensors_k[i]);
+    for (std::size_t i = 0; i < f.sensors_k.size(); ++i)
+        put_u16(b, 200 + 2 * i, f.sensors_k[i]);
     return b;
 }
 

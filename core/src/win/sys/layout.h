@@ -57,11 +57,11 @@ struct DeviceDescriptor {
 };
 Bytes device_descriptor(const DeviceDescriptor& d);
 
-Bytes adapter_descriptor(std::uint32_t max_transfer_length);               // 32 bytes
+Bytes adapter_descriptor(std::uint32_t max_transfer_length);                       // 32 bytes
 Bytes access_alignment_descriptor(std::uint32_t logical, std::uint32_t physical);  // 28
-Bytes seek_penalty_descriptor(bool incurs_seek_penalty);                   // 12
-Bytes trim_descriptor(bool trim_enabled);                                  // 12
-Bytes write_cache_property(std::uint32_t write_cache_enabled);             // 28
+Bytes seek_penalty_descriptor(bool incurs_seek_penalty);                           // 12
+Bytes trim_descriptor(bool trim_enabled);                                          // 12
+Bytes write_cache_property(std::uint32_t write_cache_enabled);                     // 28
 
 // STORAGE_TEMPERATURE_DATA_DESCRIPTOR with one 16-byte STORAGE_TEMPERATURE_INFO per
 // temperature, from byte 24.

@@ -1,6 +1,8 @@
 // The platform layer on Windows: each call forwarded to Win32; only the conversions
 // between the layer's types and Win32's live here.
+// windows.h first: shellapi.h builds on its types.
 #include <windows.h>
+
 #include <shellapi.h>
 
 #include <algorithm>
@@ -14,16 +16,24 @@ namespace {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t));
 
-LPCWSTR w(const char16_t* s) { return reinterpret_cast<LPCWSTR>(s); }
-LPWSTR w(char16_t* s) { return reinterpret_cast<LPWSTR>(s); }
-HANDLE native(Handle h) { return reinterpret_cast<HANDLE>(h); }
-Handle ours(HANDLE h) { return reinterpret_cast<Handle>(h); }
+LPCWSTR w(const char16_t* s) {
+    return reinterpret_cast<LPCWSTR>(s);
+}
+LPWSTR w(char16_t* s) {
+    return reinterpret_cast<LPWSTR>(s);
+}
+HANDLE native(Handle h) {
+    return reinterpret_cast<HANDLE>(h);
+}
+Handle ours(HANDLE h) {
+    return reinterpret_cast<Handle>(h);
+}
 
 // UTF-8 of a UTF-16 text; none when it holds an unpaired surrogate.
 std::optional<std::string> strict_utf8(const wchar_t* s, int units) {
     if (units == 0) return std::string();
-    const int bytes = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, s, units, nullptr, 0,
-                                          nullptr, nullptr);
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, s, units, nullptr, 0, nullptr, nullptr);
     if (bytes <= 0) return std::nullopt;
     std::string out(static_cast<std::size_t>(bytes), '\0');
     WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, s, units, out.data(), bytes, nullptr,
@@ -32,7 +42,7 @@ std::optional<std::string> strict_utf8(const wchar_t* s, int units) {
 }
 
 class WindowsSys final : public Sys {
-public:
+  public:
     Handle create_file(const char16_t* path, std::uint32_t access, std::uint32_t share,
                        std::uint32_t disposition) override {
         return ours(CreateFileW(w(path), access, share, nullptr, disposition, 0, nullptr));
@@ -106,8 +116,8 @@ public:
         return std::nullopt;
     }
 
-    std::intptr_t shell_execute(const char16_t* verb, const char16_t* file,
-                                const char16_t* params, const char16_t* dir, int show) override {
+    std::intptr_t shell_execute(const char16_t* verb, const char16_t* file, const char16_t* params,
+                                const char16_t* dir, int show) override {
         return reinterpret_cast<std::intptr_t>(
             ShellExecuteW(nullptr, w(verb), w(file), w(params), w(dir), show));
     }
@@ -144,7 +154,8 @@ public:
         std::size_t done = 0;
         while (done < bytes.size()) {
             DWORD got = 0;
-            const auto want = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 24));
+            const auto want =
+                static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 24));
             if (!ReadFile(h, bytes.data() + done, want, &got, nullptr)) return std::nullopt;
             if (got == 0) break;
             done += got;
