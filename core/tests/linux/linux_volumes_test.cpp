@@ -199,3 +199,31 @@ TEST(LinuxMountinfo, DecodesEscapesAndSkipsMalformedLines) {
 
 }  // namespace
 }  // namespace veltrimar::sys::testing
+
+namespace veltrimar::sys::testing {
+namespace {
+
+TEST(LinuxVolumes, AMountedDiscIsACdRomDriveAndNoPhysicalDrive) {
+    Stand s(virtio_vm);
+    const std::string sr = "devices/pci0000:00/0000:00:1f.2/ata2/host1/target1:0:0/1:0:0:0";
+    s.tree.disk({"sr0", sr + "/block/sr0", sr, "11:0", 8000, true});
+    s.tree.node("sr0");
+    s.tree.file("proc/self/mountinfo",
+                "32 2 254:0 / / rw - ext4 /dev/vda rw\n"
+                "33 32 11:0 / /media/cdrom ro - iso9660 /dev/sr0 ro\n");
+    EXPECT_EQ(s.sys.get_logical_drives(), bits("CD"));
+    EXPECT_EQ(s.sys.get_drive_type(u"D:\\"), drive_cdrom);
+    EXPECT_EQ(open_disk(s.sys, 1), invalid_handle);
+}
+
+TEST(LinuxVolumes, StackedDevicesThatLoopEndTheWalk) {
+    FakeTree tree;
+    for (const char* name : {"dm-0", "dm-1"})
+        tree.disk({name, std::string("devices/virtual/block/") + name, "", std::string("253:") + name[3], 8});
+    tree.link("sys/devices/virtual/block/dm-0/slaves/dm-1", "sys/devices/virtual/block/dm-1");
+    tree.link("sys/devices/virtual/block/dm-1/slaves/dm-0", "sys/devices/virtual/block/dm-0");
+    EXPECT_TRUE(host::disk_extents(tree.root(), "dm-0").empty());
+}
+
+}  // namespace
+}  // namespace veltrimar::sys::testing

@@ -95,12 +95,14 @@ bool is_virtual_disk(std::string_view name) {
     return false;
 }
 
+bool is_optical_drive(std::string_view name) { return starts_with_number(name, "sr"); }
+
 std::vector<std::string> disk_names(const fs::path& root) {
     std::vector<std::string> real, virt;
     std::error_code ec;
     for (fs::directory_iterator it(root / "sys/block", ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename();
-        if (starts_with_number(name, "sr") || starts_with_number(name, "fd")) continue;
+        if (is_optical_drive(name) || starts_with_number(name, "fd")) continue;
         (is_virtual_disk(name) ? virt : real).push_back(std::move(name));
     }
     std::sort(real.begin(), real.end(), natural_less);

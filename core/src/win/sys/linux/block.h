@@ -16,6 +16,8 @@ namespace veltrimar::sys::host {
 // physical drives on Windows and are left out.
 std::vector<std::string> disk_names(const fs::path& root);
 bool is_virtual_disk(std::string_view name);
+// sr0 and the like: a CD-ROM drive on Windows, not a physical drive.
+bool is_optical_drive(std::string_view name);
 
 // One whole disk of <root>/sys/block.
 struct BlockDisk {

@@ -95,9 +95,13 @@ std::optional<std::string> mount_device(const fs::path& root, const MountEntry& 
     return std::nullopt;
 }
 
-void collect_extents(const fs::path& root, const std::string& device, int depth,
+// `above` holds the devices on the way down: the kernel never stacks a device on
+// itself, but a broken tree must not send the walk round in circles.
+void collect_extents(const fs::path& root, const std::string& device, std::vector<std::string>& above,
                      std::vector<DiskExtent>& out) {
-    if (depth > 16) return;  // dm tables cannot loop, but a hostile tree could
+    if (above.size() > 16 || out.size() > 256 ||
+        std::find(above.begin(), above.end(), device) != above.end())
+        return;
     const fs::path dir = root / "sys/class/block" / device;
     std::error_code ec;
     if (fs::exists(dir / "partition", ec)) {
@@ -112,7 +116,9 @@ void collect_extents(const fs::path& root, const std::string& device, int depth,
         slaves.push_back(it->path().filename());
     if (!slaves.empty()) {
         std::sort(slaves.begin(), slaves.end(), natural_less);
-        for (const auto& slave : slaves) collect_extents(root, slave, depth + 1, out);
+        above.push_back(device);
+        for (const auto& slave : slaves) collect_extents(root, slave, above, out);
+        above.pop_back();
         return;
     }
     if (fs::exists(root / "sys/block" / device, ec))
@@ -172,7 +178,8 @@ std::vector<Volume> volumes(const fs::path& root) {
 
 std::vector<DiskExtent> disk_extents(const fs::path& root, const std::string& device) {
     std::vector<DiskExtent> extents;
-    collect_extents(root, device, 0, extents);
+    std::vector<std::string> above;
+    collect_extents(root, device, above, extents);
     return extents;
 }
 

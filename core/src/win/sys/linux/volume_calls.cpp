@@ -62,6 +62,7 @@ std::uint32_t LinuxSys::get_windows_directory(char16_t* buffer, std::uint32_t si
 std::uint32_t LinuxSys::get_drive_type(const char16_t* root) {
     const auto volume = volume_at(root);
     if (!volume) return drive_no_root_dir;
+    if (host::is_optical_drive(volume->device)) return drive_cdrom;
     for (const auto& extent : host::disk_extents(root_, volume->device))
         if (host::is_removable({root_, extent.disk})) return drive_removable;
     return drive_fixed;
