@@ -40,8 +40,10 @@ Ui::Ui(Flow flow, Rect max_rect, Vec2 spacing, std::uint32_t id, Ui* parent)
 Ui::~Ui() = default;
 
 std::uint32_t Ui::next_child_id() {
+    // Seeded by the ID stack, so that an IdScope around repeated content (one card per
+    // disk) gives its areas identities, and remembered sizes, that follow the content.
     const int index = children_++;
-    return ImHashData(&index, sizeof index, id_);
+    return ImHashData(&index, sizeof index, ImGui::GetCurrentWindow()->IDStack.back());
 }
 
 float Ui::remembered(std::uint32_t id, int axis) const {

@@ -18,6 +18,8 @@ struct KitState {
     bool redraw_last = false;  // what the last finished frame asked
     std::vector<std::unique_ptr<ImDrawListSplitter>> splitters;
     std::size_t splitter_depth = 0;
+    ImGuiID tooltip_now = 0;
+    ImGuiID tooltip_last = 0;
 };
 
 KitState& state() {
@@ -63,6 +65,8 @@ void run_frame(FnRef<void(Ui&)> body) {
     ImGui::End();
 
     trace::end_frame();
+    s.tooltip_last = s.tooltip_now;
+    s.tooltip_now = 0;
     s.redraw_last = s.redraw_next;
 }
 
@@ -88,6 +92,9 @@ ImDrawListSplitter& push_splitter() {
 }
 
 void pop_splitter() { --state().splitter_depth; }
+
+ImGuiID tooltip_shown_last_frame() { return state().tooltip_last; }
+void note_tooltip_shown(ImGuiID key) { state().tooltip_now = key; }
 
 }  // namespace detail
 }  // namespace ui

@@ -59,6 +59,9 @@ std::string_view fit_prefix(const ResolvedText& t, std::string_view text, float 
 
 // Shows a tooltip with text now (the kit's one place for hover texts).
 void show_tooltip(std::string_view text);
+// Which tooltip (hash of its text, 0 for none) the last frame showed; the current one.
+ImGuiID tooltip_shown_last_frame();
+void note_tooltip_shown(ImGuiID key);
 
 // Splitters for frames, one per nesting depth, reused across frames.
 ImDrawListSplitter& push_splitter();

@@ -69,6 +69,11 @@ std::string_view fit_prefix(const ResolvedText& t, std::string_view text, float 
 }
 
 void show_tooltip(std::string_view text) {
+    // ImGui keeps a new tooltip hidden for its first frame: when it was not up in the
+    // last frame, ask for the frame that shows it even if no input comes.
+    const ImGuiID key = ImHashData(text.data(), text.size());
+    if (key != tooltip_shown_last_frame()) request_redraw();
+    note_tooltip_shown(key);
     const ResolvedText t = resolve({}, theme().body_size);
     ImGui::BeginTooltip();
     if (t.font.font != nullptr) ImGui::PushFont(t.font.font);

@@ -42,6 +42,7 @@ Response sense_rect(Rect rect, ImGuiID id, Sense sense) {
         bool hovered = false;
         bool held = false;
         r.clicked = ImGui::ButtonBehavior(bb, id, &hovered, &held) || activated_by_enter(id);
+        if (r.clicked) request_redraw();  // the click changes what the next frame shows
         r.hovered = ImGui::IsItemHovered();
         ImGui::RenderNavHighlight(bb, id);
     }
@@ -98,6 +99,7 @@ Response Ui::button(std::string_view text, const ButtonStyle& style) {
     const bool visible = ImGui::ItemAdd(bb, id);
     if (visible) {
         r.clicked = ImGui::ButtonBehavior(bb, id, &hovered, &held) || (style.enabled && activated_by_enter(id));
+        if (r.clicked) request_redraw();
         r.hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled);
         if (held && hovered) {
             fill = detail::from_imgui(s.Colors[ImGuiCol_ButtonActive]);
