@@ -94,6 +94,7 @@ ImDrawListSplitter& push_splitter() {
 void pop_splitter() { --state().splitter_depth; }
 
 ImGuiID tooltip_shown_last_frame() { return state().tooltip_last; }
+ImGuiID tooltip_shown_this_frame() { return state().tooltip_now; }
 void note_tooltip_shown(ImGuiID key) { state().tooltip_now = key; }
 
 }  // namespace detail

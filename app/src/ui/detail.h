@@ -57,10 +57,13 @@ void draw_text(ImDrawList* list, const ResolvedText& t, Vec2 top_left, std::stri
 std::string_view fit_prefix(const ResolvedText& t, std::string_view text, float max_width,
                             bool& cut);
 
-// Shows a tooltip with text now (the kit's one place for hover texts).
-void show_tooltip(std::string_view text);
+// Shows a tooltip with text now (the kit's one place for hover texts), unless one is
+// already up in this frame: content is drawn before the rectangles that enclose it
+// (a card's click area), so the innermost hover text wins. Returns whether it shows.
+bool show_tooltip(std::string_view text);
 // Which tooltip (hash of its text, 0 for none) the last frame showed; the current one.
 ImGuiID tooltip_shown_last_frame();
+ImGuiID tooltip_shown_this_frame();
 void note_tooltip_shown(ImGuiID key);
 
 // Splitters for frames, one per nesting depth, reused across frames.

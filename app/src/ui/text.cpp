@@ -68,10 +68,11 @@ std::string_view fit_prefix(const ResolvedText& t, std::string_view text, float 
     return text.substr(0, static_cast<std::size_t>(p - text.data()));
 }
 
-void show_tooltip(std::string_view text) {
+bool show_tooltip(std::string_view text) {
+    if (tooltip_shown_this_frame() != 0) return false;
     // ImGui keeps a new tooltip hidden for its first frame: when it was not up in the
     // last frame, ask for the frame that shows it even if no input comes.
-    const ImGuiID key = ImHashData(text.data(), text.size());
+    const ImGuiID key = ImHashData(text.data(), text.size()) | 1u;  // never 0
     if (key != tooltip_shown_last_frame()) request_redraw();
     note_tooltip_shown(key);
     const ResolvedText t = resolve({}, theme().body_size);
@@ -82,6 +83,7 @@ void show_tooltip(std::string_view text) {
     ImGui::PopTextWrapPos();
     if (t.font.font != nullptr) ImGui::PopFont();
     ImGui::EndTooltip();
+    return true;
 }
 
 }  // namespace detail
@@ -124,8 +126,7 @@ Response Ui::label(std::string_view text, const TextStyle& style) {
         }
         r.hovered = ImGui::IsItemHovered();
     }
-    const bool show_full = cut && r.hovered;
-    if (show_full) detail::show_tooltip(text);
+    const bool show_full = cut && r.hovered && detail::show_tooltip(text);
 
     if (trace::recording()) {
         trace::Item item;

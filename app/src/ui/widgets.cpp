@@ -52,8 +52,7 @@ Response sense_rect(Rect rect, ImGuiID id, Sense sense) {
 }  // namespace
 
 const Response& Response::on_hover_text(std::string_view text) const {
-    const bool shown = hovered && enabled;
-    if (shown) detail::show_tooltip(text);
+    const bool shown = hovered && enabled && detail::show_tooltip(text);
     if (trace::Item* item = trace::at(trace_index); item != nullptr && enabled) {
         item->hover_text = std::string(text);
         item->hover_shown = shown;
@@ -62,8 +61,7 @@ const Response& Response::on_hover_text(std::string_view text) const {
 }
 
 const Response& Response::on_disabled_hover_text(std::string_view text) const {
-    const bool shown = hovered && !enabled;
-    if (shown) detail::show_tooltip(text);
+    const bool shown = hovered && !enabled && detail::show_tooltip(text);
     if (trace::Item* item = trace::at(trace_index); item != nullptr && !enabled) {
         item->hover_text = std::string(text);
         item->hover_shown = shown;
@@ -170,8 +168,8 @@ Response Ui::spinner(float size) {
 
 void Ui::hover_text_at(Rect rect, std::string_view text) {
     const ImRect bb = detail::px(rect);
-    const bool shown = ImGui::IsWindowHovered() && ImGui::IsMouseHoveringRect(bb.Min, bb.Max);
-    if (shown) detail::show_tooltip(text);
+    const bool shown =
+        ImGui::IsWindowHovered() && ImGui::IsMouseHoveringRect(bb.Min, bb.Max) && detail::show_tooltip(text);
     if (trace::recording()) {
         Response r;
         r.hovered = shown;

@@ -31,12 +31,12 @@ ImGuiWindow* window_holding(ImGuiID id, ImRect item) {
 
 }  // namespace
 
-Harness::Harness(Vec2 display) : previous_(ImGui::GetCurrentContext()) {
-    static bool fonts_built = false;
+Harness::Harness(Vec2 display, float scale) : previous_(ImGui::GetCurrentContext()), scale_(scale) {
+    static float fonts_built_at = 0;  // scale the shared atlas was built for
     context_ = ImGui::CreateContext(&shared_atlas());
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
-    io.DisplaySize = ImVec2(display.x, display.y);
+    io.DisplaySize = ImVec2(display.x * scale, display.y * scale);
     io.DeltaTime = 1.0f / 60.0f;
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
@@ -50,14 +50,15 @@ Harness::Harness(Vec2 display) : previous_(ImGui::GetCurrentContext()) {
     ImGuiStyle& style = ImGui::GetStyle();
     style.ItemSpacing = ImVec2(8, 6);
     style.FramePadding = ImVec2(12, 5);
-    set_content_scale(1);
+    style.ScaleAllSizes(scale);
+    set_content_scale(scale);
     theme() = Theme{};
     theme().text = Color::rgb(242, 242, 244);
-    if (!fonts_built) {
+    if (fonts_built_at != scale) {
         FontSet set = default_font_set();
         set.families["bold"] = set.families["proportional"];  // as start-up does without Windows fonts
-        install_fonts(set, 1);
-        fonts_built = true;
+        install_fonts(set, scale);
+        fonts_built_at = scale;
     } else if (const FontChoice body = font_for("proportional", theme().body_size); body.font != nullptr) {
         io.FontDefault = body.font;
     }
@@ -72,6 +73,7 @@ Harness::~Harness() {
 
 trace::Trace Harness::frame(Draw draw) {
     ImGui::SetCurrentContext(context_);
+    set_content_scale(scale_);
     ImGui::NewFrame();
     run_frame(draw);
     ImGui::Render();
@@ -84,7 +86,7 @@ trace::Trace Harness::settle(Draw draw) {
     return t;
 }
 
-void Harness::move_pointer(Vec2 p) { ImGui::GetIO().MousePos = ImVec2(p.x, p.y); }
+void Harness::move_pointer(Vec2 p) { ImGui::GetIO().MousePos = ImVec2(p.x * scale_, p.y * scale_); }
 void Harness::press() { ImGui::GetIO().MouseDown[0] = true; }
 void Harness::release() { ImGui::GetIO().MouseDown[0] = false; }
 
@@ -110,7 +112,8 @@ trace::Trace Harness::activate(std::uint32_t widget_id, Draw draw, bool enter) {
     ImGuiContext& g = *GImGui;
     ImRect item;
     for (const trace::Item& i : trace::last().items)
-        if (i.id == widget_id) item = ImRect(i.rect.min.x, i.rect.min.y, i.rect.max.x, i.rect.max.y);
+        if (i.id == widget_id)
+            item = ImRect(i.rect.min.x * scale_, i.rect.min.y * scale_, i.rect.max.x * scale_, i.rect.max.y * scale_);
     if (ImGuiWindow* window = window_holding(widget_id, item); window != nullptr) {
         g.NavWindow = window;
         ImGui::SetNavID(widget_id, ImGuiNavLayer_Main, 0, ImRect(item.Min - window->Pos, item.Max - window->Pos));

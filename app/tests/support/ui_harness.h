@@ -26,7 +26,9 @@ public:
     // A context of display size (points, content scale 1) with the program's theme
     // values: dark colours, item spacing 8 × 6, button padding 12 × 5, text (242,242,244),
     // and the kit's default fonts with a family "bold" copied from "proportional".
-    explicit Harness(Vec2 display = {1240, 860});
+    // At another content scale the display, the style and the fonts are scaled by it;
+    // positions given to and read from the harness stay in points.
+    explicit Harness(Vec2 display = {1240, 860}, float scale = 1);
     ~Harness();
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
@@ -58,6 +60,7 @@ public:
 private:
     ImGuiContext* context_;
     ImGuiContext* previous_;
+    float scale_;
 };
 
 }  // namespace ui::test

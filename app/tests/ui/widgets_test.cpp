@@ -194,3 +194,25 @@ TEST(Spinner, KeepsFramesComing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HoverText, TheInnermostHoverTextWinsOverTheEnclosingRectangle) {
+    ui::test::Harness h;
+    Rect speed;
+    auto draw = [&](ui::Ui& ui) {
+        const Rect card = ui.frame({.margin = ui::Margin::same(12)}, [&](ui::Ui& inner) {
+            speed = inner.label("↓ 12,0 MB/s").on_hover_text("Leitura, relida a cada segundo").rect;
+        });
+        ui.interact(card, 1).on_hover_text("Disco 0");
+    };
+    h.settle(draw);
+    const ui::trace::Trace on_label = h.hover(speed.center(), 2, draw);
+    EXPECT_TRUE(on_label.text("↓ 12,0 MB/s")->hover_shown);
+    EXPECT_FALSE(on_label.of(ui::trace::Kind::Widget)[0]->hover_shown);
+    const ui::trace::Trace on_margin = h.hover({3, 3}, 2, draw);
+    EXPECT_FALSE(on_margin.text("↓ 12,0 MB/s")->hover_shown);
+    EXPECT_TRUE(on_margin.of(ui::trace::Kind::Widget)[0]->hover_shown);
+}
+
+}  // namespace
