@@ -26,6 +26,18 @@ std::optional<std::wstring> current_thread_description() {
     return description;
 }
 
+TEST(ThreadStart, ReservesTwoMebibytesOfStack) {
+    auto seen = std::make_shared<std::promise<ULONG_PTR>>();
+    auto result = seen->get_future();
+    const auto error = start_detached_thread(monitor_thread_name, [seen] {
+        ULONG_PTR low = 0, high = 0;
+        GetCurrentThreadStackLimits(&low, &high);
+        seen->set_value(high - low);
+    });
+    ASSERT_FALSE(error) << *error;
+    EXPECT_EQ(result.get(), 2u * 1024 * 1024);
+}
+
 TEST(ThreadStart, RunsTheBodyOnADescribedThread) {
     // Shared: the thread may still be inside set_value when get() returns.
     auto seen = std::make_shared<std::promise<std::optional<std::wstring>>>();
