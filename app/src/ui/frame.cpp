@@ -26,7 +26,7 @@ Rect Ui::frame(const FrameStyle& style, Body body) {
     const Vec2 content_min = bounds.min + Vec2{m.left, m.top};
     const float room = std::max(0.0f, bounds.max.x - m.right - content_min.x);
     const float content_width = style.content_width > 0 ? style.content_width : room;
-    const Rect content_max{content_min, {content_min.x + content_width, bounds.max.y}};
+    const Rect content_max{content_min, {content_min.x + content_width, std::max(content_min.y, bounds.max.y - m.bottom)}};
 
     ImDrawList* list = ImGui::GetWindowDrawList();
     ImDrawListSplitter& splitter = detail::push_splitter();

@@ -121,3 +121,25 @@ TEST(Frame, NestedFramesEachPaintBehindTheirOwnContent) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Frame, AScrollAreaInsideFillsTheContentAreaLessTheMargins) {
+    ui::test::Harness h;
+    ui::Rect page;
+    ui::Rect scroll;
+    h.settle([&](ui::Ui& ui) {
+        const ui::Rect all = ui.available_rect();
+        ui.child_at(all, [&](ui::Ui& panel) {
+            page = panel.frame({.fill = palette::page_fill, .margin = {32, 32, 24, 24}, .fill_width = true,
+                                .min_content_height = all.height() - 48},
+                               [&](ui::Ui& content) {
+                                   scroll = content.scroll_area("page", [](ui::Ui& p) { p.label("Discos"); });
+                               });
+        });
+    });
+    EXPECT_EQ(page, (ui::Rect{{0, 0}, {1240, 860}}));
+    EXPECT_EQ(scroll, (ui::Rect{{32, 24}, {1208, 836}}));
+}
+
+}  // namespace
