@@ -1,6 +1,27 @@
+// Veltrimar: one window with every physical disk's specifications, health,
+// temperature and live read/write speed.
 #include <cstdio>
+#include <memory>
+
+#include "app.h"
+#include "icon.h"
+#include "shell/shell.h"
 
 int main() {
-    std::fputs("veltrimar: the window is not built yet.\n", stderr);
-    return 1;
+    using namespace veltrimar;
+    shell::WindowOptions options;
+    options.title = "Veltrimar — Saúde e velocidade";
+    options.app_id = "Veltrimar";
+    options.inner_width = 1240.0f;
+    options.inner_height = 860.0f;
+    options.min_inner_width = 920.0f;
+    options.min_inner_height = 620.0f;
+    options.icon = decode_icon(stored_icon_png());
+
+    if (auto error = shell::run("Veltrimar", options, create_app)) {
+        const std::string line = "Error: " + error->debug_description() + "\n";
+        std::fputs(line.c_str(), stderr);
+        return 1;
+    }
+    return 0;
 }

@@ -1,0 +1,272 @@
+#include "shell/shell.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <mutex>
+#include <utility>
+
+#include <imgui.h>
+#include <imgui_impl_glfw.h>
+#include <imgui_impl_opengl3.h>
+
+#include <GLFW/glfw3.h>
+
+#include "shell/commands.h"
+
+namespace veltrimar::shell {
+
+namespace {
+
+// Frames drawn after input so that hover states, clicks and tooltips settle; a tooltip
+// shows on the second hovered frame.
+constexpr int settle_frames = 2;
+// The loop never draws faster than this, whatever asks for frames.
+constexpr double min_frame_interval = 1.0 / 60.0;
+// page_fill, rgb(30, 30, 32): the colour behind the page.
+constexpr float clear_rgb[3] = {30.0f / 255.0f, 30.0f / 255.0f, 32.0f / 255.0f};
+
+std::string glfw_error_text() {
+    const char* text = nullptr;
+    const int code = glfwGetError(&text);
+    if (code == GLFW_NO_ERROR) return "no GLFW error reported";
+    return "GLFW error 0x" + [code] {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "%05X", static_cast<unsigned>(code));
+        return std::string(hex);
+    }() + (text ? std::string(": ") + text : std::string());
+}
+
+// Repaint requests arrive from any thread. Once the window is gone they must not reach
+// GLFW, so the flag and the wake-up are checked and sent under one lock.
+class Repaint final : public GuiContext {
+public:
+    explicit Repaint(float scale) : scale_(scale) {}
+
+    void request_repaint(const char* /*file*/, int /*line*/) override {
+        std::lock_guard lock(mutex_);
+        if (!open_) return;
+        pending_.store(true);
+        glfwPostEmptyEvent();
+    }
+    float content_scale() const override { return scale_; }
+
+    bool take_pending() { return pending_.exchange(false); }
+    void shut() {
+        std::lock_guard lock(mutex_);
+        open_ = false;
+    }
+
+private:
+    std::mutex mutex_;
+    bool open_ = true;
+    std::atomic<bool> pending_{false};
+    const float scale_;
+};
+
+struct GlfwSession {
+    bool ok = glfwInit() == GLFW_TRUE;
+    ~GlfwSession() {
+        if (ok) glfwTerminate();
+    }
+};
+
+struct WindowDeleter {
+    void operator()(GLFWwindow* w) const { glfwDestroyWindow(w); }
+};
+using WindowPtr = std::unique_ptr<GLFWwindow, WindowDeleter>;
+
+struct ShutRepaints {
+    Repaint& repaint;
+    ~ShutRepaints() { repaint.shut(); }
+};
+
+struct ImGuiSession {
+    ImGuiSession() { ImGui::CreateContext(); }
+    ~ImGuiSession() { ImGui::DestroyContext(); }
+    ImGuiSession(const ImGuiSession&) = delete;
+    ImGuiSession& operator=(const ImGuiSession&) = delete;
+};
+
+template <void (*Shutdown)()>
+struct BackendGuard {
+    bool ok;
+    ~BackendGuard() {
+        if (ok) Shutdown();
+    }
+};
+
+// Everything the callbacks and the loop share; reached through the window's user pointer.
+struct Loop final : WindowCommands {
+    GLFWwindow* window = nullptr;
+    App* app = nullptr;
+    float scale = 1.0f;
+    bool input = false;
+    bool in_frame = false;
+
+    void close_window() override { glfwSetWindowShouldClose(window, GLFW_TRUE); }
+
+    // Draws one frame; true when the frame asks for another (an animation runs).
+    bool draw_frame() {
+        in_frame = true;
+        ImGui_ImplOpenGL3_NewFrame();
+        ImGui_ImplGlfw_NewFrame();
+        ImGui::NewFrame();
+        const ImGuiViewport* viewport = ImGui::GetMainViewport();
+        app->update_ui(RootArea{viewport->WorkPos.x, viewport->WorkPos.y, viewport->WorkSize.x,
+                                viewport->WorkSize.y, scale});
+        const bool animating = false;
+        ImGui::Render();
+        int width = 0;
+        int height = 0;
+        glfwGetFramebufferSize(window, &width, &height);
+        glViewport(0, 0, width, height);
+        glClearColor(clear_rgb[0], clear_rgb[1], clear_rgb[2], 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        glfwSwapBuffers(window);
+        in_frame = false;
+        return animating;
+    }
+};
+
+Loop& loop_of(GLFWwindow* window) { return *static_cast<Loop*>(glfwGetWindowUserPointer(window)); }
+void mark_input(GLFWwindow* window) { loop_of(window).input = true; }
+
+// Installed before the ImGui backend, which chains to them.
+void install_input_callbacks(GLFWwindow* window) {
+    glfwSetCursorPosCallback(window, [](GLFWwindow* w, double, double) { mark_input(w); });
+    glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int, int, int) { mark_input(w); });
+    glfwSetScrollCallback(window, [](GLFWwindow* w, double, double) { mark_input(w); });
+    glfwSetKeyCallback(window, [](GLFWwindow* w, int, int, int, int) { mark_input(w); });
+    glfwSetCharCallback(window, [](GLFWwindow* w, unsigned) { mark_input(w); });
+    glfwSetWindowFocusCallback(window, [](GLFWwindow* w, int) { mark_input(w); });
+    glfwSetCursorEnterCallback(window, [](GLFWwindow* w, int) { mark_input(w); });
+    glfwSetFramebufferSizeCallback(window, [](GLFWwindow* w, int, int) { mark_input(w); });
+    // Damaged contents are redrawn at once: on Windows the loop does not run while the
+    // user drags the window's border.
+    glfwSetWindowRefreshCallback(window, [](GLFWwindow* w) {
+        Loop& loop = loop_of(w);
+        if (loop.app && !loop.in_frame) loop.draw_frame();
+    });
+}
+
+void run_loop(Loop& loop, Repaint& repaint) {
+    int pending = 1 + settle_frames;
+    bool animating = false;
+    double next_allowed = 0.0;
+    while (!glfwWindowShouldClose(loop.window)) {
+        if (pending == 0 && !animating) {
+            glfwWaitEvents();
+        } else {
+            const double wait = next_allowed - glfwGetTime();
+            if (wait > 0.0) {
+                glfwWaitEventsTimeout(wait);
+            } else {
+                glfwPollEvents();
+            }
+        }
+        if (std::exchange(loop.input, false)) pending = std::max(pending, 1 + settle_frames);
+        if (repaint.take_pending()) pending = std::max(pending, 1);
+        if (glfwWindowShouldClose(loop.window)) break;
+        const double now = glfwGetTime();
+        if ((pending == 0 && !animating) || now < next_allowed) continue;
+        if (pending > 0) --pending;
+        next_allowed = now + min_frame_interval;
+        animating = loop.draw_frame();
+    }
+}
+
+}  // namespace
+
+std::string Error::debug_description() const {
+    const char* name = "Init";
+    switch (kind) {
+        case Kind::Init: name = "Init"; break;
+        case Kind::Window: name = "Window"; break;
+        case Kind::GraphicsContext: name = "GraphicsContext"; break;
+        case Kind::Backend: name = "Backend"; break;
+    }
+    return std::string(name) + "(\"" + detail + "\")";
+}
+
+std::optional<Error> run(const std::string& app_name, const WindowOptions& options,
+                         const AppCreator& creator) {
+    GlfwSession glfw;
+    if (!glfw.ok) return Error{Error::Kind::Init, "cannot start GLFW: " + glfw_error_text()};
+
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    glfwWindowHint(GLFW_SCALE_TO_MONITOR, GLFW_TRUE);
+    glfwWindowHintString(GLFW_X11_CLASS_NAME, options.app_id.c_str());
+    glfwWindowHintString(GLFW_X11_INSTANCE_NAME, app_name.c_str());
+    WindowPtr window(glfwCreateWindow(static_cast<int>(std::lround(options.inner_width)),
+                                      static_cast<int>(std::lround(options.inner_height)),
+                                      options.title.c_str(), nullptr, nullptr));
+    if (!window) {
+        const char* text = nullptr;
+        const int code = glfwGetError(&text);
+        const bool context = code == GLFW_VERSION_UNAVAILABLE || code == GLFW_API_UNAVAILABLE;
+        std::string detail = text ? text : "no GLFW error reported";
+        return Error{context ? Error::Kind::GraphicsContext : Error::Kind::Window,
+                     "cannot create the window: " + detail};
+    }
+    glfwMakeContextCurrent(window.get());
+    if (glfwGetCurrentContext() != window.get()) {
+        return Error{Error::Kind::GraphicsContext,
+                     "cannot use the OpenGL context: " + glfw_error_text()};
+    }
+    glfwSwapInterval(1);
+    // The first thing the user sees is the page colour, not uninitialised pixels.
+    glClearColor(clear_rgb[0], clear_rgb[1], clear_rgb[2], 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glfwSwapBuffers(window.get());
+
+    float scale_x = 1.0f;
+    float scale_y = 1.0f;
+    glfwGetWindowContentScale(window.get(), &scale_x, &scale_y);
+    if (options.min_inner_width > 0.0f && options.min_inner_height > 0.0f) {
+        glfwSetWindowSizeLimits(window.get(),
+                                static_cast<int>(std::lround(options.min_inner_width * scale_x)),
+                                static_cast<int>(std::lround(options.min_inner_height * scale_y)),
+                                GLFW_DONT_CARE, GLFW_DONT_CARE);
+    }
+    if (const auto& icon = options.icon; icon && icon->width > 0 && icon->height > 0 &&
+                                         icon->rgba.size() >= std::size_t{4} * icon->width * icon->height) {
+        GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height),
+                        const_cast<unsigned char*>(icon->rgba.data())};
+        glfwSetWindowIcon(window.get(), 1, &image);
+    }
+
+    auto repaint = std::make_shared<Repaint>(scale_x);
+    ShutRepaints shut{*repaint};
+
+    Loop loop;
+    loop.window = window.get();
+    loop.scale = scale_x;
+    glfwSetWindowUserPointer(window.get(), &loop);
+    install_input_callbacks(window.get());
+
+    ImGuiSession imgui;
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // nothing is saved or restored between runs
+    io.LogFilename = nullptr;
+    install_window_commands(&loop);
+    BackendGuard<ImGui_ImplGlfw_Shutdown> platform{ImGui_ImplGlfw_InitForOpenGL(window.get(), true)};
+    if (!platform.ok) return Error{Error::Kind::Backend, "cannot attach ImGui to the window"};
+    BackendGuard<ImGui_ImplOpenGL3_Shutdown> renderer{ImGui_ImplOpenGL3_Init("#version 130")};
+    if (!renderer.ok) return Error{Error::Kind::Backend, "cannot start the ImGui OpenGL renderer"};
+
+    std::unique_ptr<App> app = creator(CreationContext{repaint});
+    if (!app) return Error{Error::Kind::Backend, "the application creator returned nothing"};
+    loop.app = app.get();
+
+    run_loop(loop, *repaint);
+
+    loop.app = nullptr;
+    app.reset();
+    return std::nullopt;
+}
+
+}  // namespace veltrimar::shell

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Starts the real program on an X display (run under xvfb-run), checks its window,
+# takes a screenshot, closes the window as a window manager would and expects exit 0.
+#   window_test.sh XWIN SHOT.png MODE -- COMMAND...
+# MODE "linux" checks title, class, sizes, icon, page colour and the monitor thread;
+# MODE "wine" checks that the window opens, draws the page colour and closes cleanly.
+set -uo pipefail
+xwin=$1 shot=$2 mode=$3
+shift 4
+title="Veltrimar — Saúde e velocidade"
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+started=$(date +%s.%N)
+"$@" >"$shot.log" 2>&1 &
+pid=$!
+id=$("$xwin" find "Veltrimar" 60) || { echo "FAIL: no window"; cat "$shot.log"; kill "$pid"; exit 1; }
+mapped=$(date +%s.%N)
+echo "window $id mapped after $(awk "BEGIN {printf \"%.3f\", $mapped - $started}") s"
+# Give the monitor time for its first publication and the page time to settle.
+sleep "${E2E_SETTLE:-2}"
+
+if [ "$mode" = linux ]; then
+  name=$(xprop -id "$id" _NET_WM_NAME)
+  [ "$name" = "_NET_WM_NAME(UTF8_STRING) = \"$title\"" ] || fail "title: $name"
+  class=$(xprop -id "$id" WM_CLASS)
+  [ "$class" = 'WM_CLASS(STRING) = "Veltrimar", "Veltrimar"' ] || fail "class: $class"
+  size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  [ "$size" = "1240x860" ] || fail "size: $size"
+  hints=$(xprop -id "$id" WM_NORMAL_HINTS)
+  grep -q "program specified minimum size: 920 by 620" <<<"$hints" || fail "minimum size: $hints"
+  icons=$("$xwin" icon "$id")
+  [ "$icons" = "256x256" ] || fail "icon: $icons"
+  grep -qx 'veltrimar-monit.*' /proc/"$pid"/task/*/comm || fail "no monitor thread"
+fi
+
+import -window "$id" "$shot" || fail "screenshot"
+if [ -f "$shot" ]; then
+  echo "screenshot: $shot"
+  # The page colour fills the window: the most frequent colour and the corners.
+  top=$(convert "$shot" -format %c histogram:info:- | sort -rn | head -n 1)
+  read -r w h < <(convert "$shot" -format '%w %h' info:)
+  total=$((w * h))
+  count=$(tr -d ' ' <<<"${top%%:*}")
+  grep -q '#1E1E20' <<<"$top" || fail "most frequent colour is not the page colour: $top"
+  [ "$((count * 100 / total))" -ge 70 ] || fail "page colour covers only $count of $total pixels"
+  for p in "2,2" "$((w - 3)),2" "2,$((h - 3))" "$((w - 3)),$((h - 3))"; do
+    c=$(convert "$shot" -format "%[pixel:p{$p}]" info:)
+    [ "$c" = "srgb(30,30,32)" ] || fail "pixel $p is $c"
+  done
+fi
+
+"$xwin" close "$id"
+for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$pid" 2>/dev/null; then
+  fail "still running 10 s after the close request"; kill -9 "$pid"
+fi
+wait "$pid"; rc=$?
+[ "$rc" = 0 ] || { fail "exit code $rc"; cat "$shot.log"; }
+[ "$failures" = 0 ] && echo "window test passed"
+exit $((failures > 0))
