@@ -3,6 +3,9 @@
 #include <imgui.h>
 
 #include "theme.h"
+#include "ui/context.h"
+#include "ui/fonts.h"
+#include "ui/style.h"
 #include "win/elevation.h"
 #include "windows_fonts.h"
 
@@ -10,9 +13,29 @@ namespace veltrimar {
 
 namespace {
 
-void install_fonts(sys::Sys& sys, float /*scale*/) {
-    // The kit's font set replaces this; until then the toolkit's own font serves.
-    (void)read_windows_fonts(sys);
+std::vector<std::string> family_of(const ui::FontSet& set, std::string_view name) {
+    const auto it = set.families.find(std::string(name));
+    return it == set.families.end() ? std::vector<std::string>{} : it->second;
+}
+
+// The kit's own fonts with the Windows fonts that could be read.
+ui::FontSet program_font_set(sys::Sys& sys) {
+    ui::FontSet set = ui::default_font_set();
+    const std::vector<std::string> proportional = family_of(set, ui::family::proportional);
+    const std::vector<std::string> monospace = family_of(set, ui::family::monospace);
+    WindowsFontsRead read;
+    for (ReadFont& font : read_windows_fonts(sys)) {
+        const std::string_view key = font.font->key;
+        read.segoe = read.segoe || key == "segoe";
+        read.semibold = read.semibold || key == "segoe-semibold";
+        read.symbol = read.symbol || key == "segoe-symbol";
+        set.data[std::string(key)] = ui::FontData::owned(std::move(font.bytes));
+    }
+    FontFamilies families = arrange_font_families(proportional, monospace, read);
+    set.families[std::string(ui::family::proportional)] = std::move(families.proportional);
+    set.families[std::string(ui::family::monospace)] = std::move(families.monospace);
+    set.families[std::string(ui::family::bold)] = std::move(families.bold);
+    return set;
 }
 
 }  // namespace
@@ -20,8 +43,13 @@ void install_fonts(sys::Sys& sys, float /*scale*/) {
 std::unique_ptr<HealthSpeedApp> create_app(const shell::CreationContext& context) {
     sys::Sys& sys = sys::platform();
     const float scale = context.gui ? context.gui->content_scale() : 1.0f;
-    install_fonts(sys, scale);
+
+    ui::set_content_scale(scale);
+    const ui::FontSet fonts = program_font_set(sys);
+    // The kit's text sizes are the theme's; set before the atlas makes its default font.
     apply_theme(ImGui::GetStyle(), scale);
+    ui::install_fonts(fonts, scale);
+
     const bool elevated = is_process_elevated(sys);
     MonitorHandles handles = start_monitor(sys, context.gui, elevated);
 

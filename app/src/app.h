@@ -20,7 +20,7 @@ struct HealthSpeedApp final : shell::App {
     std::uint8_t current_tab = 0;  // an InfoTab index; 0 is "Informações"
 
     // Copies the shared state, repairs the selection and draws the page.
-    void update_ui(const shell::RootArea& root) override;
+    void update_ui(ui::Ui& root) override;
 };
 
 // Installs fonts and theme, checks elevation once and starts the monitor.

@@ -7,9 +7,14 @@
 #include "monitor/monitor.h"
 #include "types.h"
 
+namespace ui {
+class Ui;
+}
+
 namespace veltrimar {
 
-void show_page(HealthSpeedApp& app, const std::vector<DiskInfo>& disks, bool elevated,
-               bool scanned, const SpeedMap& speeds);
+// Lays out the whole page in `ui`, the content area of the page frame.
+void show_page(ui::Ui& ui, HealthSpeedApp& app, const std::vector<DiskInfo>& disks,
+               bool elevated, bool scanned, const SpeedMap& speeds);
 
 }  // namespace veltrimar

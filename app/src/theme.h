@@ -5,8 +5,8 @@
 
 namespace veltrimar {
 
-// Replaces the colours with the dark theme and applies the program's values; sizes
-// are in points, scaled by `scale` pixels per point.
+// Replaces the colours with the dark theme and applies the program's values to `style`
+// (sizes in points, scaled by `scale` pixels per point) and to the kit's text styles.
 void apply_theme(ImGuiStyle& style, float scale);
 
 }  // namespace veltrimar

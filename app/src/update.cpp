@@ -2,10 +2,10 @@
 #include <cmath>
 #include <mutex>
 
-#include <imgui.h>
-
 #include "app.h"
 #include "page.h"
+#include "ui/palette.h"
+#include "ui/ui.h"
 
 namespace veltrimar {
 
@@ -18,8 +18,9 @@ struct Snapshot {
     bool elevated = false;
 };
 
-// page_fill, rgb(30, 30, 32).
-constexpr ImU32 page_fill = IM_COL32(30, 30, 32, 255);
+float on_grid(float points) { return std::round(points * 32.0f) / 32.0f; }
+
+constexpr ui::Margin page_margin = ui::Margin::symmetric(32, 24);
 
 }  // namespace
 
@@ -33,7 +34,7 @@ std::optional<std::uint32_t> repair_selection(std::optional<std::uint32_t> selec
     return std::nullopt;
 }
 
-void HealthSpeedApp::update_ui(const shell::RootArea& root) {
+void HealthSpeedApp::update_ui(ui::Ui& root) {
     Snapshot snapshot;
     {
         std::lock_guard lock(shared->mutex);
@@ -44,29 +45,31 @@ void HealthSpeedApp::update_ui(const shell::RootArea& root) {
     }
     selected_disk = repair_selection(selected_disk, snapshot.disks);
 
-    // The page panel lies exactly on the root area, corners on a 1/32-point grid.
-    const float scale = root.scale > 0.0f ? root.scale : 1.0f;
-    const auto grid = [scale](float pixels) { return std::round(pixels / scale * 32.0f) / 32.0f * scale; };
-    const ImVec2 min(grid(root.x), grid(root.y));
-    const ImVec2 max(grid(root.x + root.width), grid(root.y + root.height));
-    ImGui::SetNextWindowPos(min);
-    ImGui::SetNextWindowSize(ImVec2(max.x - min.x, max.y - min.y));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(32.0f * scale, 24.0f * scale));
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0f);
-    ImGui::PushStyleVar(ImGuiStyleVar_WindowRounding, 0.0f);
-    ImGui::PushStyleColor(ImGuiCol_WindowBg, page_fill);
-    constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
-                                       ImGuiWindowFlags_NoSavedSettings |
-                                       ImGuiWindowFlags_NoBringToFrontOnFocus |
-                                       ImGuiWindowFlags_NoScrollWithMouse;
-    const bool open = ImGui::Begin("##page", nullptr, flags);
-    // Only the panel itself takes these; areas inside keep the theme's values.
-    ImGui::PopStyleColor();
-    ImGui::PopStyleVar(3);
-    if (open) {
-        show_page(*this, snapshot.disks, snapshot.elevated, snapshot.scanned, snapshot.speeds);
-    }
-    ImGui::End();
+    const ui::Rect free = root.available_rect();
+    const ui::Rect panel{{on_grid(free.min.x), on_grid(free.min.y)},
+                         {on_grid(free.max.x), on_grid(free.max.y)}};
+    root.child_at(panel, [&](ui::Ui& area) {
+        // The fill covers the whole window even when the page is shorter.
+        const ui::FrameStyle page{
+            .fill = palette::page_fill,
+            .margin = page_margin,
+            .fill_width = true,
+            .min_content_height =
+                std::max(0.0f, panel.height() - page_margin.top - page_margin.bottom),
+        };
+        // The page gets exactly the panel less the margins, so a scroll area inside it
+        // ends at the bottom margin.
+        const ui::Vec2 inside_min = panel.min + ui::Vec2{page_margin.left, page_margin.top};
+        const ui::Vec2 inside_max = panel.max - ui::Vec2{page_margin.right, page_margin.bottom};
+        const ui::Rect inside{inside_min, {std::max(inside_min.x, inside_max.x),
+                                           std::max(inside_min.y, inside_max.y)}};
+        area.frame(page, [&](ui::Ui& content) {
+            content.child_at(inside, [&](ui::Ui& page_area) {
+                show_page(page_area, *this, snapshot.disks, snapshot.elevated, snapshot.scanned,
+                          snapshot.speeds);
+            });
+        });
+    });
 }
 
 }  // namespace veltrimar

@@ -14,6 +14,8 @@
 #include <GLFW/glfw3.h>
 
 #include "shell/commands.h"
+#include "ui/context.h"
+#include "ui/ui.h"
 
 namespace veltrimar::shell {
 
@@ -101,7 +103,6 @@ struct BackendGuard {
 struct Loop final : WindowCommands {
     GLFWwindow* window = nullptr;
     App* app = nullptr;
-    float scale = 1.0f;
     bool input = false;
     bool in_frame = false;
 
@@ -113,10 +114,8 @@ struct Loop final : WindowCommands {
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
-        const ImGuiViewport* viewport = ImGui::GetMainViewport();
-        app->update_ui(RootArea{viewport->WorkPos.x, viewport->WorkPos.y, viewport->WorkSize.x,
-                                viewport->WorkSize.y, scale});
-        const bool animating = false;
+        ui::run_frame([this](ui::Ui& root) { app->update_ui(root); });
+        const bool animating = ui::frame_wants_redraw();
         ImGui::Render();
         int width = 0;
         int height = 0;
@@ -244,7 +243,6 @@ std::optional<Error> run(const std::string& app_name, const WindowOptions& optio
 
     Loop loop;
     loop.window = window.get();
-    loop.scale = scale_x;
     glfwSetWindowUserPointer(window.get(), &loop);
     install_input_callbacks(window.get());
 

@@ -11,6 +11,10 @@
 
 #include "monitor/monitor.h"
 
+namespace ui {
+class Ui;
+}
+
 namespace veltrimar::shell {
 
 // 8-bit RGBA, not premultiplied, row by row from the top-left corner.
@@ -52,20 +56,12 @@ struct CreationContext {
     std::shared_ptr<GuiContext> gui;
 };
 
-// The window's root drawing area for one frame, in pixels.
-struct RootArea {
-    float x = 0.0f;
-    float y = 0.0f;
-    float width = 0.0f;
-    float height = 0.0f;
-    float scale = 1.0f;  // pixels per point
-};
-
 // The application as the shell sees it: one operation per drawn frame.
 class App {
 public:
     virtual ~App() = default;
-    virtual void update_ui(const RootArea& root) = 0;
+    // `root` is the kit's area over the whole window.
+    virtual void update_ui(ui::Ui& root) = 0;
 };
 
 using AppCreator = std::function<std::unique_ptr<App>(const CreationContext&)>;
