@@ -105,6 +105,7 @@ struct Loop final : WindowCommands {
     App* app = nullptr;
     bool input = false;
     bool in_frame = false;
+    bool atlas_uploaded = false;
 
     void close_window() override { glfwSetWindowShouldClose(window, GLFW_TRUE); }
 
@@ -126,6 +127,11 @@ struct Loop final : WindowCommands {
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         glfwSwapBuffers(window);
         in_frame = false;
+        if (!atlas_uploaded) {
+            // The first frame gave the font atlas to OpenGL; its CPU copy is not needed.
+            ImGui::GetIO().Fonts->ClearTexData();
+            atlas_uploaded = true;
+        }
         return animating;
     }
 };

@@ -49,7 +49,7 @@ static Window search(Display* d, Window w, const char* text, int depth) {
 }
 
 static int find(Display* d, const char* text, double seconds) {
-    struct timespec start, now, pause = {0, 20 * 1000 * 1000};
+    struct timespec start, now, pause = {0, 2 * 1000 * 1000};
     clock_gettime(CLOCK_MONOTONIC, &start);
     for (;;) {
         Window w = search(d, DefaultRootWindow(d), text, 0);

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Measures the real window against a bare Dear ImGui + GLFW window in one Xvfb session:
+# start-up (window mapped, first frame, first frame after the first disk list), idle
+# frames per second and CPU time over a quiet period, and resident memory.
+#   bench/window_measure.sh [BUILD_DIR] [IDLE_SECONDS] [PROGRAM]
+# Needs the targets veltrimar, bare_window, window_probe and xwin built in BUILD_DIR.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$top/build/linux}" && pwd)
+idle=${2:-20}
+program=${3:-$build/app/veltrimar}
+if [ -z "${MEASURE_INNER:-}" ]; then
+  export MEASURE_INNER=1
+  exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$build" "$idle" "$program"
+fi
+
+xwin="$build/app/tests/e2e/xwin"
+probe="$build/bench/libwindow_probe.so"
+[ -f "$probe" ] || probe=$(find "$build/bench" -name '*window_probe*.so' | head -n 1)
+tick=$(getconf CLK_TCK)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+rss_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
+
+# measure NAME TITLE COMMAND... → one line of figures
+measure() {
+  local name=$1 title=$2; shift 2
+  local log="$work/$name.log"
+  : >"$log"
+  local start; start=$(date +%s.%N)
+  PROBE_LOG="$log" LD_PRELOAD="$probe" "$@" >/dev/null 2>&1 &
+  local pid=$!
+  local id; id=$("$xwin" find "$title" 30)
+  local mapped; mapped=$(date +%s.%N)
+  sleep 3  # start-up settles: first scan, first frames
+  local c0 s0; c0=$(cpu_ticks "$pid"); s0=$(grep -c '^swap' "$log")
+  sleep "$idle"
+  local c1 s1; c1=$(cpu_ticks "$pid"); s1=$(grep -c '^swap' "$log")
+  local rss; rss=$(rss_kib "$pid")
+  "$xwin" close "$id"
+  wait "$pid" || true
+  awk -v name="$name" -v start="$start" -v mapped="$mapped" -v idle="$idle" \
+      -v cpu="$((c1 - c0))" -v tick="$tick" -v frames="$((s1 - s0))" -v rss="$rss" '
+    $1 == "window" && !window { window = $2 }
+    $1 == "swap" { swaps++; if (swaps == 2) first = $2; if (wake && !after) after = $2 }
+    $1 == "wake" && !wake { wake = $2 }
+    END {
+      printf "%-10s mapped %6.1f ms  window %6.1f ms  first frame %6.1f ms  after first wake %6.1f ms  " \
+             "idle %5.2f fps  cpu %5.2f s / %d s  rss %6.1f MiB\n", name, (mapped - start) * 1000,
+             (window - start) * 1000, (first - start) * 1000, after ? (after - start) * 1000 : -1,
+             frames / idle, cpu / tick, idle, rss / 1024
+    }' "$log"
+}
+
+echo "Xvfb $(Xvfb -version 2>&1 | grep -m1 -o 'X.Org X Server [0-9.]*' || true), $(nproc) cores, idle period ${idle} s"
+measure bare "Veltrimar bare window" "$build/bench/bare_window" --wake-hz 1
+measure veltrimar "Veltrimar —" "$program"
+# Start-up is noisy on a shared machine: a few more runs of the mapping time alone.
+for run in 1 2 3 4 5; do
+  for name in bare veltrimar; do
+    if [ "$name" = bare ]; then cmd=("$build/bench/bare_window"); title="Veltrimar bare window"
+    else cmd=("$program"); title="Veltrimar —"; fi
+    start=$(date +%s.%N)
+    PROBE_LOG="$work/startup-$name-$run.log" LD_PRELOAD="$probe" "${cmd[@]}" >/dev/null 2>&1 &
+    pid=$!
+    id=$("$xwin" find "$title" 30)
+    end=$(date +%s.%N)
+    sleep 1
+    "$xwin" close "$id"; wait "$pid" || true
+    awk -v s="$start" -v e="$end" -v n="$name" -v r="$run" '
+      $1 == "swap" { swaps++; if (swaps == 2) first = $2; if (wake && !after) after = $2 }
+      $1 == "wake" && !wake { wake = $2 }
+      END { printf "start-up %-9s run %d: mapped %6.1f ms  first frame %6.1f ms  first disks %6.1f ms\n",
+                   n, r, (e - s) * 1000, (first - s) * 1000, after ? (after - s) * 1000 : -1 }' \
+      "$work/startup-$name-$run.log"
+  done
+done
