@@ -2,6 +2,7 @@
 // real page with its header, cards and tabs replaces this file.
 #include "page.h"
 
+#include "labels.h"
 #include "ui/palette.h"
 #include "ui/ui.h"
 
@@ -27,7 +28,7 @@ void show_page(ui::Ui& ui, HealthSpeedApp& app, const std::vector<DiskInfo>& dis
         }
         for (const DiskInfo& disk : disks) {
             const bool selected = app.selected_disk == disk.number;
-            page.label((selected ? "● " : "• ") + disk.model);
+            page.label((selected ? "● " : "• ") + display_name(disk));
         }
     });
 }

@@ -11,10 +11,25 @@ title="Veltrimar — Saúde e velocidade"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+if [ "$mode" = wine ]; then
+  # A wineserver started without this display cannot open windows on it.
+  export WINEPREFIX=${WINEPREFIX:-${VELTRIMAR_WINEPREFIX:-/tmp/veltrimar-wine}}
+  restart_wineserver() { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; true; }
+  restart_wineserver
+  trap restart_wineserver EXIT
+fi
+
 started=$(date +%s.%N)
 "$@" >"$shot.log" 2>&1 &
 pid=$!
-id=$("$xwin" find "Veltrimar" 60) || { echo "FAIL: no window"; cat "$shot.log"; kill "$pid"; exit 1; }
+id=""
+for _ in $(seq 1 240); do
+  id=$("$xwin" find "Veltrimar" 0.25 2>/dev/null) && break
+  kill -0 "$pid" 2>/dev/null || break
+done
+if [ -z "$id" ]; then
+  echo "FAIL: no window"; cat "$shot.log"; kill "$pid" 2>/dev/null; wait "$pid"; echo "exit code $?"; exit 1
+fi
 mapped=$(date +%s.%N)
 echo "window $id mapped after $(awk "BEGIN {printf \"%.3f\", $mapped - $started}") s"
 # Give the monitor time for its first publication and the page time to settle.
