@@ -41,7 +41,10 @@ ui::FontSet program_font_set(sys::Sys& sys) {
 }  // namespace
 
 std::unique_ptr<HealthSpeedApp> create_app(const shell::CreationContext& context) {
-    sys::Sys& sys = sys::platform();
+    return create_app_with(context, sys::platform());
+}
+
+std::unique_ptr<HealthSpeedApp> create_app_with(const shell::CreationContext& context, sys::Sys& sys) {
     const float scale = context.gui ? context.gui->content_scale() : 1.0f;
 
     ui::set_content_scale(scale);
@@ -56,6 +59,7 @@ std::unique_ptr<HealthSpeedApp> create_app(const shell::CreationContext& context
     auto app = std::make_unique<HealthSpeedApp>();
     app->shared = std::move(handles.shared);
     app->refresh_requested = std::move(handles.refresh_requested);
+    app->sys = &sys;
     return app;
 }
 
