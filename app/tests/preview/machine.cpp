@@ -1,6 +1,8 @@
 #include "machine.h"
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 
 namespace veltrimar::preview {
 
@@ -143,6 +145,22 @@ void sd_card(sys::FakeSys& m) {
         .free_space(30'200'000'000, 31'900'000'000);
 }
 
+// The host's equivalents of the Windows fonts, as the Linux platform layer gives them,
+// so that the preview draws bold text as the program does.
+void fonts(sys::FakeSys& m) {
+    const std::pair<const char*, const char*> files[] = {
+        {"segoeui.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+        {"seguisb.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"},
+        {"seguisym.ttf", "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf"},
+    };
+    for (const auto& [name, host] : files) {
+        std::ifstream in(host, std::ios::binary);
+        if (!in) continue;
+        m.files[std::string("C:\\Windows\\Fonts\\") + name] =
+            sys::Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+}
+
 }  // namespace
 
 void script_machine(sys::FakeSys& m) {
@@ -151,6 +169,7 @@ void script_machine(sys::FakeSys& m) {
     // Not elevated; the relaunch "fails" so that a click keeps the preview open.
     m.token_information[sys::token_elevation_class] = sys::Answer::of({0, 0, 0, 0});
     m.shell_execute_result = 5;
+    fonts(m);
     m.add_volume('C').extents({0}).info(u"Windows", u"NTFS").free_space(412'000'000'000, 999'000'000'000);
     m.add_volume('D').extents({1}).info(u"Jogos", u"NTFS").free_space(820'000'000'000, 2'000'000'000'000);
     system_nvme(m);

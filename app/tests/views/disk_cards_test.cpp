@@ -169,6 +169,15 @@ TEST_F(DiskCards, HoverShowsTheSummaryAndThePointingHand) {
     EXPECT_FALSE(cards(over)[0]->hover_shown);
 }
 
+TEST_F(DiskCards, SpeedLabelShowsItsOwnHoverTextInsideTheCard) {
+    const Trace t = settle();
+    const Trace over = h.hover(t.text("↓ 2,0 MB/s")->rect.center(), 3, [&](ui::Ui& ui) { draw(ui); });
+    const Item* read = over.text("↓ 2,0 MB/s");
+    EXPECT_EQ(read->hover_text, "Leitura, relida a cada segundo");
+    EXPECT_TRUE(read->hover_shown);
+    EXPECT_TRUE(cards(over)[0]->hovered);  // the card is still under the pointer
+}
+
 TEST_F(DiskCards, DiskWithoutSpeedEntryShowsDashesInBothDirections) {
     const Trace t = settle();
     EXPECT_NE(t.text("↓ 2,0 MB/s"), nullptr);
