@@ -224,6 +224,24 @@ TEST(LinuxDisks, GeometryCarriesTheSizeAndBiosStyleFields) {
     EXPECT_EQ(layout::get_u32(r.bytes, 20), 512u);
 }
 
+// Attribute files with numbers at the ends of their types neither overflow nor wrap.
+TEST(LinuxDisks, HugeSysfsNumbersSaturate) {
+    Stand s(sata_desktop);
+    const std::string dev = "sys/devices/pci0000:00/0000:00:17.0/ata1/host0/target0:0:0/0:0:0:0";
+    const std::string block = dev + "/block/sda";
+    s.tree.file(dev + "/hwmon/hwmon3/temp1_input", "9223372036854775807\n");
+    s.tree.file(dev + "/hwmon/hwmon3/temp1_max", "-9223372036854775808\n");
+    s.tree.file(block + "/size", "18446744073709551615\n");
+    s.tree.file(block + "/queue/max_hw_sectors_kb", "18446744073709551615\n");
+    const Handle h = open_disk(s.sys, 0);
+    EXPECT_EQ(property(s.sys, h, 52).bytes, temperature(0, INT16_MIN, INT16_MAX));
+    EXPECT_EQ(property(s.sys, h, 1).bytes, layout::adapter_descriptor(0xFFFFFFFF));
+    const Reply r = control(s.sys, h, ioctl_disk_get_drive_geometry_ex, {}, 256);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(layout::get_u32(r.bytes, 24) | std::uint64_t{layout::get_u32(r.bytes, 28)} << 32,
+              static_cast<std::uint64_t>(INT64_MAX));
+}
+
 TEST(LinuxDisks, PerformanceCountsTheSectorsOfStat) {
     Stand s(nvme_laptop);
     const Reply r = control(s.sys, open_disk(s.sys, 0), ioctl_disk_performance, {}, 128);

@@ -12,6 +12,13 @@ std::uint32_t saturate32(std::uint64_t v) {
     return static_cast<std::uint32_t>(std::min<std::uint64_t>(v, std::numeric_limits<std::uint32_t>::max()));
 }
 
+// a × b, or the largest unsigned 64-bit value when that does not fit.
+std::uint64_t saturating_mul(std::uint64_t a, std::uint64_t b) {
+    std::uint64_t product = 0;
+    return __builtin_mul_overflow(a, b, &product) ? std::numeric_limits<std::uint64_t>::max()
+                                                  : product;
+}
+
 std::int16_t to_short(std::int32_t v) {
     return static_cast<std::int16_t>(std::clamp<std::int32_t>(v, INT16_MIN, INT16_MAX));
 }
@@ -60,7 +67,7 @@ std::optional<Answer> storage_property(const BlockDisk& disk, std::uint32_t prop
         case layout::storage_device_property: return device_descriptor(disk);
         case layout::storage_adapter_property:
             if (auto kb = read_number(queue / "max_hw_sectors_kb"))
-                return whole_answer(layout::adapter_descriptor(saturate32(*kb * 1024)));
+                return whole_answer(layout::adapter_descriptor(saturate32(saturating_mul(*kb, 1024))));
             return std::nullopt;
         case layout::storage_device_write_cache_property: return write_cache(disk);
         case layout::storage_access_alignment_property: return access_alignment(disk);
@@ -111,7 +118,7 @@ std::optional<Answer> nvme_protocol_property(const BlockDisk& disk, LinuxLive& l
 std::optional<Answer> geometry(const BlockDisk& disk) {
     const auto sectors = read_number(disk.dir() / "size");
     if (!sectors) return std::nullopt;
-    const std::uint64_t size = *sectors * 512;
+    const std::uint64_t size = saturating_mul(*sectors, 512);
     const std::uint32_t bytes_per_sector =
         saturate32(read_number(disk.dir() / "queue/logical_block_size").value_or(512));
     layout::Bytes b = layout::disk_geometry_ex(

@@ -72,7 +72,9 @@ std::optional<std::int64_t> read_signed(const fs::path& file) {
 }
 
 std::int32_t whole_degrees(std::int64_t millidegrees) {
-    const std::int64_t rounded = (millidegrees >= 0 ? millidegrees + 500 : millidegrees - 500) / 1000;
+    // Divide first: adding the half to a number near the type's end would overflow.
+    const std::int64_t rest = millidegrees % 1000;
+    const std::int64_t rounded = millidegrees / 1000 + (rest >= 500 ? 1 : rest <= -500 ? -1 : 0);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(rounded, INT32_MIN, INT32_MAX));
 }
 
