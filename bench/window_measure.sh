@@ -23,6 +23,7 @@ trap 'rm -rf "$work"' EXIT
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 rss_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
+anon_kib() { awk '/^RssAnon:/ {print $2}' "/proc/$1/status"; }
 
 # measure NAME TITLE COMMAND... → one line of figures
 measure() {
@@ -38,19 +39,20 @@ measure() {
   local c0 s0; c0=$(cpu_ticks "$pid"); s0=$(grep -c '^swap' "$log")
   sleep "$idle"
   local c1 s1; c1=$(cpu_ticks "$pid"); s1=$(grep -c '^swap' "$log")
-  local rss; rss=$(rss_kib "$pid")
+  local rss anon; rss=$(rss_kib "$pid"); anon=$(anon_kib "$pid")
   "$xwin" close "$id"
   wait "$pid" || true
   awk -v name="$name" -v start="$start" -v mapped="$mapped" -v idle="$idle" \
-      -v cpu="$((c1 - c0))" -v tick="$tick" -v frames="$((s1 - s0))" -v rss="$rss" '
+      -v cpu="$((c1 - c0))" -v tick="$tick" -v frames="$((s1 - s0))" -v rss="$rss" -v anon="$anon" '
     $1 == "window" && !window { window = $2 }
-    $1 == "swap" { swaps++; if (swaps == 2) first = $2; if (wake && !after) after = $2 }
+    $1 == "frame" { if (!frame1) frame1 = $2; if (wake && !late) late = 1 }
+    $1 == "swap" { swaps++; if (swaps == 2) first = $2; if (late == 1) { after = $2; late = 2 } }
     $1 == "wake" && !wake { wake = $2 }
     END {
       printf "%-10s mapped %6.1f ms  window %6.1f ms  first frame %6.1f ms  after first wake %6.1f ms  " \
-             "idle %5.2f fps  cpu %5.2f s / %d s  rss %6.1f MiB\n", name, (mapped - start) * 1000,
+             "idle %5.2f fps  cpu %5.2f s / %d s  rss %6.1f MiB (anonymous %6.1f)\n", name, (mapped - start) * 1000,
              (window - start) * 1000, (first - start) * 1000, after ? (after - start) * 1000 : -1,
-             frames / idle, cpu / tick, idle, rss / 1024
+             frames / idle, cpu / tick, idle, rss / 1024, anon / 1024
     }' "$log"
 }
 
@@ -70,10 +72,14 @@ for run in 1 2 3 4 5; do
     sleep 1
     "$xwin" close "$id"; wait "$pid" || true
     awk -v s="$start" -v e="$end" -v n="$name" -v r="$run" '
-      $1 == "swap" { swaps++; if (swaps == 2) first = $2; if (wake && !after) after = $2 }
+      $1 == "window" && !window { window = $2 }
+      $1 == "frame" { if (!frame1) frame1 = $2; if (wake && !late) late = 1 }
+      $1 == "swap" { swaps++; if (swaps == 2) first = $2; if (late == 1) { after = $2; late = 2 } }
       $1 == "wake" && !wake { wake = $2 }
-      END { printf "start-up %-9s run %d: mapped %6.1f ms  first frame %6.1f ms  first disks %6.1f ms\n",
-                   n, r, (e - s) * 1000, (first - s) * 1000, after ? (after - s) * 1000 : -1 }' \
+      END { printf "start-up %-9s run %d: mapped %6.1f  window made %6.1f  first frame starts %6.1f  " \
+                   "first wake %6.1f  first frame %6.1f  first frame with disks %6.1f ms\n",
+                   n, r, (e - s) * 1000, (window - s) * 1000, (frame1 - s) * 1000,
+                   wake ? (wake - s) * 1000 : -1, (first - s) * 1000, after ? (after - s) * 1000 : -1 }' \
       "$work/startup-$name-$run.log"
   done
 done

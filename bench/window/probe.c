@@ -1,5 +1,5 @@
 /* LD_PRELOAD probe for bench/window_measure.sh: logs the wall-clock time of window
- * creation, every buffer swap and every wake-up request to $PROBE_LOG. */
+ * creation, every frame start and buffer swap, and every wake-up request to $PROBE_LOG. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -46,4 +46,12 @@ void glfwPostEmptyEvent(void) {
     if (!real) *(void**)&real = dlsym(RTLD_NEXT, "glfwPostEmptyEvent");
     note("wake");
     real();
+}
+
+/* ImGui's GLFW backend asks for the window size at the start of every frame. */
+void glfwGetWindowSize(GLFWwindow* window, int* width, int* height) {
+    static void (*real)(GLFWwindow*, int*, int*);
+    if (!real) *(void**)&real = dlsym(RTLD_NEXT, "glfwGetWindowSize");
+    note("frame");
+    real(window, width, height);
 }
