@@ -29,15 +29,20 @@ constexpr double min_frame_interval = 1.0 / 60.0;
 // page_fill, rgb(30, 30, 32): the colour behind the page.
 constexpr float clear_rgb[3] = {30.0f / 255.0f, 30.0f / 255.0f, 32.0f / 255.0f};
 
-std::string glfw_error_text() {
+// GLFW's last error as "GLFW error 0x10008: text", and whether it concerns the context.
+struct GlfwError {
+    std::string text;
+    bool context = false;
+};
+
+GlfwError last_glfw_error() {
     const char* text = nullptr;
     const int code = glfwGetError(&text);
-    if (code == GLFW_NO_ERROR) return "no GLFW error reported";
-    return "GLFW error 0x" + [code] {
-        char hex[16];
-        std::snprintf(hex, sizeof hex, "%05X", static_cast<unsigned>(code));
-        return std::string(hex);
-    }() + (text ? std::string(": ") + text : std::string());
+    if (code == GLFW_NO_ERROR) return {"no GLFW error reported"};
+    char head[32];
+    std::snprintf(head, sizeof head, "GLFW error 0x%05X", static_cast<unsigned>(code));
+    return {text ? std::string(head) + ": " + text : std::string(head),
+            code == GLFW_VERSION_UNAVAILABLE || code == GLFW_API_UNAVAILABLE};
 }
 
 // Repaint requests arrive from any thread. Once the window is gone they must not reach
@@ -199,7 +204,7 @@ std::string Error::debug_description() const {
 std::optional<Error> run(const std::string& app_name, const WindowOptions& options,
                          const AppCreator& creator) {
     GlfwSession glfw;
-    if (!glfw.ok) return Error{Error::Kind::Init, "cannot start GLFW: " + glfw_error_text()};
+    if (!glfw.ok) return Error{Error::Kind::Init, "cannot start GLFW: " + last_glfw_error().text};
 
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
@@ -210,17 +215,14 @@ std::optional<Error> run(const std::string& app_name, const WindowOptions& optio
                                       static_cast<int>(std::lround(options.inner_height)),
                                       options.title.c_str(), nullptr, nullptr));
     if (!window) {
-        const char* text = nullptr;
-        const int code = glfwGetError(&text);
-        const bool context = code == GLFW_VERSION_UNAVAILABLE || code == GLFW_API_UNAVAILABLE;
-        std::string detail = text ? text : "no GLFW error reported";
-        return Error{context ? Error::Kind::GraphicsContext : Error::Kind::Window,
-                     "cannot create the window: " + detail};
+        const GlfwError error = last_glfw_error();
+        return Error{error.context ? Error::Kind::GraphicsContext : Error::Kind::Window,
+                     "cannot create the window: " + error.text};
     }
     glfwMakeContextCurrent(window.get());
     if (glfwGetCurrentContext() != window.get()) {
         return Error{Error::Kind::GraphicsContext,
-                     "cannot use the OpenGL context: " + glfw_error_text()};
+                     "cannot use the OpenGL context: " + last_glfw_error().text};
     }
     glfwSwapInterval(1);
     // The first thing the user sees is the page colour, not uninitialised pixels.

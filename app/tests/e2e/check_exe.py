@@ -21,6 +21,12 @@ check(pe.FILE_HEADER.Machine == 0x8664, "machine is not x86-64")
 check(pe.OPTIONAL_HEADER.Magic == 0x20B, "not a PE32+ image")
 check(pe.OPTIONAL_HEADER.Subsystem == 2, f"subsystem {pe.OPTIONAL_HEADER.Subsystem}, not 2 (GUI)")
 
+# Statically linked: only DLLs that every Windows has.
+system_dlls = {"advapi32.dll", "gdi32.dll", "kernel32.dll", "opengl32.dll", "shell32.dll",
+               "user32.dll", "msvcrt.dll", "ole32.dll", "imm32.dll", "winmm.dll"}
+imports = sorted(entry.dll.decode().lower() for entry in pe.DIRECTORY_ENTRY_IMPORT)
+check(set(imports) <= system_dlls, f"imports beyond the system DLLs: {imports}")
+
 RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 3, 14, 24
 
 
