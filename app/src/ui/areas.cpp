@@ -1,6 +1,7 @@
 // Placement of items in the kit's areas, and the areas themselves.
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "ui/context.h"
@@ -30,14 +31,25 @@ struct IdPush {
 
 }  // namespace
 
-Ui::Ui(Flow flow, Rect max_rect, Vec2 spacing, std::uint32_t id, Ui* parent)
-    : flow_(flow), max_rect_(max_rect), cursor_(max_rect.min), spacing_(spacing), id_(id), parent_(parent) {
+namespace {
+
+// The area whose body is running: only it may place items.
+Ui*& innermost() {
+    static Ui* current = nullptr;
+    return current;
+}
+
+}  // namespace
+
+Ui::Ui(Flow flow, Rect max_rect, Vec2 spacing, std::uint32_t id)
+    : flow_(flow), max_rect_(max_rect), cursor_(max_rect.min), spacing_(spacing), id_(id), parent_(innermost()) {
+    innermost() = this;
     if (flow_ == Flow::RightToLeft) cursor_.x = max_rect_.max.x;
     line_top_ = max_rect_.min.y;
     if (flow_ == Flow::Row || flow_ == Flow::RightToLeft) cross_ = remembered(id_, 1);
 }
 
-Ui::~Ui() = default;
+Ui::~Ui() { innermost() = parent_; }
 
 std::uint32_t Ui::next_child_id() {
     // Seeded by the ID stack, so that an IdScope around repeated content (one card per
@@ -87,7 +99,9 @@ Rect Ui::available_rect() const {
     return max_rect_;
 }
 
-Rect Ui::begin_child(std::uint32_t, Vec2 expected) {
+Rect Ui::begin_child(Vec2 expected) {
+    // Placing into an outer area from inside a nested body would interleave the two.
+    assert(innermost() == this && "place items into the innermost open area");
     Vec2 pos;
     Rect bounds;
     switch (flow_) {
@@ -142,7 +156,7 @@ void Ui::advance(Rect r) {
 }
 
 Rect Ui::place(Vec2 size) {
-    const Rect bounds = begin_child(0, size);
+    const Rect bounds = begin_child(size);
     const Rect r = Rect::from_size(bounds.min, size);
     advance(r);
     return r;
@@ -171,7 +185,7 @@ void Ui::set_item_spacing_x(float x) { spacing_.x = x; }
 void Ui::set_item_spacing_y(float y) { spacing_.y = y; }
 
 Rect Ui::run_child(Flow flow, Rect max_rect, std::uint32_t child_id, Body body) {
-    Ui child(flow, max_rect, spacing_, child_id, this);
+    Ui child(flow, max_rect, spacing_, child_id);
     {
         IdPush scope(child_id);
         body(child);
@@ -189,7 +203,7 @@ Rect Ui::run_child(Flow flow, Rect max_rect, std::uint32_t child_id, Body body) 
 
 Rect Ui::row(Body body) {
     const std::uint32_t id = next_child_id();
-    const Rect bounds = begin_child(id, expected_child_size(id, {}));
+    const Rect bounds = begin_child(expected_child_size(id, {}));
     const Rect used = run_child(Flow::Row, bounds, id, body);
     advance(used);
     return used;
@@ -197,7 +211,7 @@ Rect Ui::row(Body body) {
 
 Rect Ui::wrap(Body body) {
     const std::uint32_t id = next_child_id();
-    const Rect bounds = begin_child(id, expected_child_size(id, {}));
+    const Rect bounds = begin_child(expected_child_size(id, {}));
     const Rect used = run_child(Flow::Wrap, bounds, id, body);
     advance(used);
     return used;
@@ -205,7 +219,7 @@ Rect Ui::wrap(Body body) {
 
 Rect Ui::column(Body body) {
     const std::uint32_t id = next_child_id();
-    const Rect bounds = begin_child(id, expected_child_size(id, {}));
+    const Rect bounds = begin_child(expected_child_size(id, {}));
     const Rect used = run_child(Flow::Column, bounds, id, body);
     advance(used);
     return used;
@@ -213,7 +227,7 @@ Rect Ui::column(Body body) {
 
 Rect Ui::right_to_left(Body body) {
     const std::uint32_t id = next_child_id();
-    const Rect bounds = begin_child(id, expected_child_size(id, {available_width(), 0}));
+    const Rect bounds = begin_child(expected_child_size(id, {available_width(), 0}));
     Rect max_rect = bounds;
     if (flow_ != Flow::RightToLeft) max_rect.max.x = max_rect_.max.x;
     const Rect used = run_child(Flow::RightToLeft, max_rect, id, body);
@@ -225,7 +239,7 @@ Rect Ui::child_at(Rect rect, Body body) {
     const std::uint32_t id = next_child_id();
     ImGui::PushClipRect(detail::px(rect.min), detail::px(rect.max), true);
     {
-        Ui child(Flow::Column, rect, spacing_, id, this);
+        Ui child(Flow::Column, rect, spacing_, id);
         IdPush scope(id);
         body(child);
     }
@@ -238,7 +252,7 @@ Rect Ui::columns(int n, float spacing, FnRef<void(Ui&, int)> body) {
     n = std::max(n, 1);
     const std::uint32_t id = next_child_id();
     const float width = available_width();
-    const Rect bounds = begin_child(id, expected_child_size(id, {width, 0}));
+    const Rect bounds = begin_child(expected_child_size(id, {width, 0}));
     const float column_width = std::max(0.0f, (width - spacing * static_cast<float>(n - 1)) / static_cast<float>(n));
     float bottom = bounds.min.y;
     {
@@ -246,7 +260,7 @@ Rect Ui::columns(int n, float spacing, FnRef<void(Ui&, int)> body) {
         for (int i = 0; i < n; ++i) {
             const float left = bounds.min.x + static_cast<float>(i) * (column_width + spacing);
             const Rect column_rect{{left, bounds.min.y}, {left + column_width, bounds.max.y}};
-            Ui child(Flow::Column, column_rect, spacing_, ImHashData(&i, sizeof i, id), this);
+            Ui child(Flow::Column, column_rect, spacing_, ImHashData(&i, sizeof i, id));
             IdPush column_scope(child.id_);
             body(child, i);
             if (child.any_) bottom = std::max(bottom, child.used_.max.y);
@@ -272,7 +286,7 @@ Rect Ui::scroll_area(std::string_view name, Body body) {
         ImGuiWindow* window = ImGui::GetCurrentWindow();
         const Vec2 origin = detail::pt(window->DC.CursorPos);
         const Rect content{origin, {detail::pt(window->WorkRect.Max).x, origin.y + unbounded}};
-        Ui child(Flow::Column, content, spacing_, window->ID, this);
+        Ui child(Flow::Column, content, spacing_, window->ID);
         body(child);
         // The bar appears (or goes) from the next frame, which then lays out narrower.
         const float height = IM_FLOOR(window->DC.CursorMaxPos.y - window->DC.CursorStartPos.y);

@@ -59,7 +59,7 @@ void run_frame(FnRef<void(Ui&)> body) {
         ImGuiWindow* window = ImGui::GetCurrentWindow();
         const Rect area{detail::pt(window->WorkRect.Min), detail::pt(window->WorkRect.Max)};
         const ImVec2 spacing = ImGui::GetStyle().ItemSpacing;
-        Ui root(Ui::Flow::Column, area, detail::pt(spacing), window->ID, nullptr);
+        Ui root(Ui::Flow::Column, area, detail::pt(spacing), window->ID);
         body(root);
     }
     ImGui::End();

@@ -21,7 +21,7 @@ Rect Ui::frame(const FrameStyle& style, Body body) {
     }
     Vec2 expected = expected_child_size(id, known);
     expected.y = std::max(expected.y, style.min_content_height + m.top + m.bottom);
-    const Rect bounds = begin_child(id, expected);
+    const Rect bounds = begin_child(expected);
 
     const Vec2 content_min = bounds.min + Vec2{m.left, m.top};
     const float room = std::max(0.0f, bounds.max.x - m.right - content_min.x);
@@ -37,7 +37,7 @@ Rect Ui::frame(const FrameStyle& style, Body body) {
 
     Vec2 content_size{};
     {
-        Ui inner(Flow::Column, content_max, spacing_, id, this);
+        Ui inner(Flow::Column, content_max, spacing_, id);
         ImGui::PushOverrideID(id);
         body(inner);
         ImGui::PopID();

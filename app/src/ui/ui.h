@@ -109,10 +109,10 @@ public:
 private:
     friend void run_frame(FnRef<void(Ui&)> body);
 
-    Ui(Flow flow, Rect max_rect, Vec2 spacing, std::uint32_t id, Ui* parent);
+    Ui(Flow flow, Rect max_rect, Vec2 spacing, std::uint32_t id);
     // Opens a child area of unknown final size; returns its top-left position and the
     // widest it may become. The size used is remembered under the child's id.
-    Rect begin_child(std::uint32_t child_id, Vec2 expected_size);
+    Rect begin_child(Vec2 expected_size);
     // Position of an item of a known size (advances the cursor).
     Rect place(Vec2 size);
     // Records rect as used and advances the cursor past it.
@@ -134,7 +134,7 @@ private:
     float cross_ = 0;  // last frame's height of a row or right-to-left area
     std::uint32_t id_;
     int children_ = 0;
-    Ui* parent_;
+    Ui* parent_;  // the area that was innermost when this one opened
 };
 
 }  // namespace ui

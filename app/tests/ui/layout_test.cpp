@@ -219,3 +219,19 @@ TEST(Layout, SettlesAndStopsAskingForFrames) {
 }
 
 }  // namespace
+
+namespace {
+
+#if !defined(NDEBUG) && !defined(_WIN32)  // death tests re-run the executable; slow under Wine
+TEST(LayoutDeathTest, PlacingIntoAnOuterAreaFromInsideANestedBodyIsCaught) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            ui::test::Harness h;
+            h.frame([](ui::Ui& ui) { ui.row([&](ui::Ui&) { ui.label("no lugar errado"); }); });
+        },
+        "innermost");
+}
+#endif
+
+}  // namespace
