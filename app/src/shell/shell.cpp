@@ -1,10 +1,8 @@
 #include "shell/shell.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
-#include <mutex>
 #include <utility>
 
 #include <imgui.h>
@@ -14,6 +12,7 @@
 #include <GLFW/glfw3.h>
 
 #include "shell/commands.h"
+#include "shell/repaint_gate.h"
 #include "ui/context.h"
 #include "ui/ui.h"
 
@@ -45,30 +44,16 @@ GlfwError last_glfw_error() {
             code == GLFW_VERSION_UNAVAILABLE || code == GLFW_API_UNAVAILABLE};
 }
 
-// Repaint requests arrive from any thread. Once the window is gone they must not reach
-// GLFW, so the flag and the wake-up are checked and sent under one lock.
 class Repaint final : public GuiContext {
 public:
     explicit Repaint(float scale) : scale_(scale) {}
 
-    void request_repaint(const char* /*file*/, int /*line*/) override {
-        std::lock_guard lock(mutex_);
-        if (!open_) return;
-        pending_.store(true);
-        glfwPostEmptyEvent();
-    }
+    void request_repaint(const char* /*file*/, int /*line*/) override { gate.request(); }
     float content_scale() const override { return scale_; }
 
-    bool take_pending() { return pending_.exchange(false); }
-    void shut() {
-        std::lock_guard lock(mutex_);
-        open_ = false;
-    }
+    RepaintGate gate{&glfwPostEmptyEvent};
 
 private:
-    std::mutex mutex_;
-    bool open_ = true;
-    std::atomic<bool> pending_{false};
     const float scale_;
 };
 
@@ -86,7 +71,7 @@ using WindowPtr = std::unique_ptr<GLFWwindow, WindowDeleter>;
 
 struct ShutRepaints {
     Repaint& repaint;
-    ~ShutRepaints() { repaint.shut(); }
+    ~ShutRepaints() { repaint.gate.shut(); }
 };
 
 struct ImGuiSession {
@@ -178,7 +163,7 @@ void run_loop(Loop& loop, Repaint& repaint) {
             }
         }
         if (std::exchange(loop.input, false)) pending = std::max(pending, 1 + settle_frames);
-        if (repaint.take_pending()) pending = std::max(pending, 1);
+        if (repaint.gate.take_pending()) pending = std::max(pending, 1);
         if (glfwWindowShouldClose(loop.window)) break;
         const double now = glfwGetTime();
         if ((pending == 0 && !animating) || now < next_allowed) continue;
