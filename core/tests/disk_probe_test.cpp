@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 
 #include "handle_checks.h"
 #include "win/disk_probe.h"
@@ -710,6 +711,25 @@ TEST_F(DiskProbeTest, OnlyNvmeDisksAreAskedForProtocolData) {
     EXPECT_FALSE(disk->health);
     EXPECT_EQ(fake.calls_of("CreateFileW").size(), 1u);
     for (const sys::Call& c : fake.calls_of("DeviceIoControl")) EXPECT_FALSE(c.data_type);
+}
+
+// Nothing of one disk is still open when the next number is tried.
+TEST_F(DiskProbeTest, EachDiskIsClosedBeforeTheNextIsOpened) {
+    full_disk(0, raw_nvme).identify(identify_fields()).health_log(health_fields(), read_write_access);
+    bare_disk(1, 14);
+    full_disk(2, raw_nvme).identify(identify_fields());  // the retry gives no log either
+    bare_disk(3, raw_sata);
+    DiskProbe p{&fake, {}, false, 0, 5};
+    while (next_disk(p)) {
+    }
+    std::map<sys::Handle, std::string> open;
+    for (const sys::Call& c : fake.log()) {
+        if (c.function == "CloseHandle") open.erase(c.handle);
+        if (c.function != "CreateFileW") continue;
+        for (const auto& [handle, path] : open) EXPECT_EQ(path, c.path) << "opening " << c.path;
+        if (c.handle != sys::null_handle && c.handle != sys::invalid_handle) open[c.handle] = c.path;
+    }
+    EXPECT_EQ(fake.calls_of("CreateFileW").size(), 7u);  // 0 twice, 1, 2 twice, 3, 4
 }
 
 TEST_F(DiskProbeTest, AttachesTheVolumesOfEachDisk) {
