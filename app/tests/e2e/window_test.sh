@@ -4,6 +4,7 @@
 #   window_test.sh XWIN SHOT.png MODE -- COMMAND...
 # MODE "linux" checks title, class, sizes, icon, page colour and the monitor thread;
 # MODE "wine" checks that the window opens, draws the page colour and closes cleanly.
+# E2E_SCALE=2 runs the display at 192 dpi: every size in points doubles in pixels.
 set -uo pipefail
 xwin=$1 shot=$2 mode=$3
 shift 4
@@ -17,6 +18,14 @@ if [ "$mode" = wine ]; then
   restart_wineserver() { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; true; }
   restart_wineserver
   trap restart_wineserver EXIT
+fi
+
+scale=${E2E_SCALE:-1}
+if [ "$scale" != 1 ]; then
+  "$xwin" resources "Xft.dpi: $((96 * scale))" &
+  holder=$!
+  trap 'kill $holder 2>/dev/null' EXIT
+  sleep 0.2
 fi
 
 started=$(date +%s.%N)
@@ -41,9 +50,10 @@ if [ "$mode" = linux ]; then
   class=$(xprop -id "$id" WM_CLASS)
   [ "$class" = 'WM_CLASS(STRING) = "Veltrimar", "Veltrimar"' ] || fail "class: $class"
   size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-  [ "$size" = "1240x860" ] || fail "size: $size"
+  [ "$size" = "$((1240 * scale))x$((860 * scale))" ] || fail "size: $size"
   hints=$(xprop -id "$id" WM_NORMAL_HINTS)
-  grep -q "program specified minimum size: 920 by 620" <<<"$hints" || fail "minimum size: $hints"
+  grep -q "program specified minimum size: $((920 * scale)) by $((620 * scale))" <<<"$hints" ||
+    fail "minimum size: $hints"
   icons=$("$xwin" icon "$id")
   [ "$icons" = "256x256" ] || fail "icon: $icons"
   grep -qx 'veltrimar-monit.*' /proc/"$pid"/task/*/comm || fail "no monitor thread"

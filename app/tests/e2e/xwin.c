@@ -4,11 +4,15 @@
  *   xwin icon ID             prints the sizes of the images in _NET_WM_ICON ("256x256 ...")
  *   xwin close ID            asks the window to close, as a window manager does
  *                            (a WM_DELETE_WINDOW ClientMessage)
+ *   xwin resources TEXT      sets the X resources (e.g. "Xft.dpi: 192") and stays
+ *                            connected until killed: the server drops them on its
+ *                            reset when its last client leaves
  */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
+#include <unistd.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -102,9 +106,16 @@ static int close_window(Display* d, Window w) {
     return 0;
 }
 
+static int hold_resources(Display* d, const char* text) {
+    XChangeProperty(d, DefaultRootWindow(d), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    (const unsigned char*)text, (int)strlen(text));
+    XSync(d, False);
+    for (;;) pause();
+}
+
 int main(int argc, char** argv) {
     if (argc < 3) {
-        fprintf(stderr, "usage: xwin find TEXT SECONDS | icon ID | close ID\n");
+        fprintf(stderr, "usage: xwin find TEXT SECONDS | icon ID | close ID | resources TEXT\n");
         return 2;
     }
     Display* d = XOpenDisplay(NULL);
@@ -117,6 +128,8 @@ int main(int argc, char** argv) {
         rc = find(d, argv[2], argc > 3 ? atof(argv[3]) : 10.0);
     } else if (strcmp(argv[1], "icon") == 0) {
         rc = icon(d, (Window)strtoul(argv[2], NULL, 0));
+    } else if (strcmp(argv[1], "resources") == 0) {
+        rc = hold_resources(d, argv[2]);
     } else if (strcmp(argv[1], "close") == 0) {
         rc = close_window(d, (Window)strtoul(argv[2], NULL, 0));
     }
