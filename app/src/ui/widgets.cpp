@@ -162,7 +162,11 @@ Response Ui::spinner(float size) {
         list->PathStroke(ImGui::GetColorU32(ImGuiCol_Text), 0, thickness);
     }
     request_redraw();
-    if (trace::recording()) r.trace_index = trace::add(widget_item("spinner", rect, r));
+    if (trace::recording()) {
+        trace::Item item = widget_item("spinner", rect, r);
+        item.color = detail::from_imgui(ImGui::GetStyle().Colors[ImGuiCol_Text]);
+        r.trace_index = trace::add(std::move(item));
+    }
     return r;
 }
 

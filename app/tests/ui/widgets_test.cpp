@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include "ui/detail.h"
 #include "ui/palette.h"
 #include "ui_harness.h"
 
@@ -185,10 +186,15 @@ TEST(HoverText, OnARectangleShowsAnywhereOnIt) {
     EXPECT_FALSE(h.hover({600, 300}, 2, draw).of(ui::trace::Kind::Widget)[0]->hover_shown);
 }
 
-TEST(Spinner, KeepsFramesComing) {
+TEST(Spinner, IsAControlHighSquareInTheThemeTextColourAndKeepsFramesComing) {
     ui::test::Harness h;
-    h.settle([](ui::Ui& ui) { ui.row([](ui::Ui& row) { row.spinner(); }); });
+    const ui::trace::Trace t = h.settle([](ui::Ui& ui) { ui.row([](ui::Ui& row) { row.spinner(); }); });
     EXPECT_TRUE(h.wants_redraw());
+    const auto spinner = t.of(ui::trace::Kind::Widget);
+    ASSERT_EQ(spinner.size(), 1u);
+    EXPECT_EQ(spinner[0]->widget, "spinner");
+    EXPECT_EQ(spinner[0]->rect.size(), (Vec2{24, 24}));  // body text 14 + button padding 5 above and below
+    EXPECT_EQ(spinner[0]->color, ui::detail::from_imgui(ImGui::GetStyle().Colors[ImGuiCol_Text]));
     h.settle([](ui::Ui& ui) { ui.label("pronto"); });
     EXPECT_FALSE(h.wants_redraw());
 }
