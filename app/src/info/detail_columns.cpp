@@ -3,8 +3,8 @@
 
 namespace veltrimar {
 
-void show_info_detail_columns(ui::Ui& column, int index, const DiskInfo& disk,
-                              bool& show_serial, const std::optional<NvmeHealth>& health) {
+void show_info_detail_columns(ui::Ui& column, int index, const DiskInfo& disk, bool& show_serial,
+                              const std::optional<NvmeHealth>& health) {
     if (index == 0) {
         show_identification_card(column, disk, show_serial);
         column.add_space(12);

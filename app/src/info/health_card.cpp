@@ -36,9 +36,11 @@ void show_health_card(ui::Ui& column, const DiskInfo& disk,
             card.row([&](ui::Ui& row) {
                 show_health_status_word(row, verdict.level, status_color(verdict.level));
             });
-            for (const std::string& sentence : verdict.messages) show_note(card, sentence);
+            for (const std::string& sentence : verdict.messages)
+                show_note(card, sentence);
         } else {
-            card.row([](ui::Ui& row) { show_big_value(row, "Sem dados", palette::muted_text, ""); });
+            card.row(
+                [](ui::Ui& row) { show_big_value(row, "Sem dados", palette::muted_text, ""); });
             show_note(card, disk.health_note.value_or("Este disco não informa saúde ao Windows."));
         }
     });

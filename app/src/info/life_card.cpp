@@ -20,10 +20,12 @@ void show_remaining_life_card(ui::Ui& column, const NvmeHealth& health) {
         });
         draw_level_bar(card, static_cast<float>(remaining) / 100.0f, color, 8);
         card.add_space(4);
-        show_note(card, std::to_string(health.percentage_used) +
-                            "% usada, pela estimativa do próprio SSD a partir da gravação acumulada.");
+        show_note(card,
+                  std::to_string(health.percentage_used) +
+                      "% usada, pela estimativa do próprio SSD a partir da gravação acumulada.");
         show_note(card, "Reserva de blocos: " + std::to_string(health.available_spare) +
-                            "% (limite do fabricante: " + std::to_string(health.spare_threshold) + "%).");
+                            "% (limite do fabricante: " + std::to_string(health.spare_threshold) +
+                            "%).");
     });
 }
 

@@ -20,8 +20,8 @@ void show_temperature_card(ui::Ui& column, const DiskInfo& disk,
         card.row([](ui::Ui& row) { show_card_heading(row, "🌡", "Temperatura"); });
         card.add_space(4);
         if (const std::optional<std::int32_t> t = disk_temperature(disk)) {
-            const ui::Rect row = card.row(
-                [&](ui::Ui& r) { show_temperature_value(r, *t, temperature_band(*t)); });
+            const ui::Rect row =
+                card.row([&](ui::Ui& r) { show_temperature_value(r, *t, temperature_band(*t)); });
             card.hover_text_at(row, kTemperatureBandsText);
         } else {
             card.row([](ui::Ui& row) { show_big_value(row, "—", palette::muted_text, "°C"); });

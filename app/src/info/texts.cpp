@@ -30,10 +30,13 @@ std::optional<std::string> sensors_note(std::span<const std::int32_t> sensors_c)
 std::string masked_serial(std::string_view serial) {
     constexpr std::size_t kMaxBullets = 14;
     // Continuation bytes (10xxxxxx) do not start a code point.
-    const auto code_points = static_cast<std::size_t>(std::count_if(
-        serial.begin(), serial.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    const auto code_points =
+        static_cast<std::size_t>(std::count_if(serial.begin(), serial.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
     std::string out;
-    for (std::size_t i = 0; i < std::min(code_points, kMaxBullets); ++i) out += "•";
+    for (std::size_t i = 0; i < std::min(code_points, kMaxBullets); ++i)
+        out += "•";
     return out;
 }
 

@@ -21,7 +21,8 @@ using ui::trace::Item;
 using ui::trace::Kind;
 using ui::trace::Trace;
 
-constexpr std::string_view kNoDetails = "Este disco não informa ao Windows os detalhes de cache e memória.";
+constexpr std::string_view kNoDetails =
+    "Este disco não informa ao Windows os detalhes de cache e memória.";
 constexpr std::string_view kSlc =
     "O tamanho do cache SLC (a parte rápida da gravação) não é informado por nenhum SSD: ele é "
     "medido na prática pelo teste de velocidade sustentada.";
@@ -30,7 +31,9 @@ constexpr std::string_view kCacheHover =
 
 Trace draw_in_column(const DiskInfo& d, void (*card)(ui::Ui&, const DiskInfo&)) {
     ui::test::Harness h;
-    return h.settle([&](ui::Ui& ui) { ui.child_at({{0, 0}, {500, 800}}, [&](ui::Ui& c) { card(c, d); }); });
+    return h.settle([&](ui::Ui& ui) {
+        ui.child_at({{0, 0}, {500, 800}}, [&](ui::Ui& c) { card(c, d); });
+    });
 }
 
 TEST(CacheCard, WithoutIdentityOnlyWindowsStateAndTheNotes) {
@@ -38,8 +41,9 @@ TEST(CacheCard, WithoutIdentityOnlyWindowsStateAndTheNotes) {
         CacheState state;
         std::optional<std::string> row;
     };
-    for (const Case& c : {Case{CacheState::Unknown, std::nullopt}, Case{CacheState::Enabled, "Ligado no Windows"},
-                          Case{CacheState::Disabled, "Desligado no Windows"}}) {
+    for (const Case& c :
+         {Case{CacheState::Unknown, std::nullopt}, Case{CacheState::Enabled, "Ligado no Windows"},
+          Case{CacheState::Disabled, "Desligado no Windows"}}) {
         DiskInfo d = bare_disk();
         d.write_cache = c.state;
         const Trace t = draw_in_column(d, show_cache_card);
@@ -77,7 +81,8 @@ TEST(CacheCard, NvmeAskingForHostMemory) {
     d.nvme->hmb_min_bytes = 32u << 20;
     d.nvme->power_states = 1234;
     const Trace t = draw_in_column(d, show_cache_card);
-    EXPECT_EQ(row_value(t, "Memória do computador emprestada (HMB)"), "Pede 67,1 MB (mínimo 33,6 MB)");
+    EXPECT_EQ(row_value(t, "Memória do computador emprestada (HMB)"),
+              "Pede 67,1 MB (mínimo 33,6 MB)");
     EXPECT_EQ(row_value(t, "Estados de energia"), "1234");
 }
 
@@ -150,7 +155,8 @@ TEST(DetailColumns, VolumesCardOnlyForADiskWithVolumes) {
         if (!with_volumes) d.volumes.clear();
         bool show_serial = false;
         ui::test::Harness h;
-        const Trace t = h.settle([&](ui::Ui& ui) { test::draw_detail_columns(ui, d, show_serial); });
+        const Trace t =
+            h.settle([&](ui::Ui& ui) { test::draw_detail_columns(ui, d, show_serial); });
         EXPECT_EQ(t.text("Volumes neste disco") != nullptr, with_volumes);
         // Cards of column 0 stand 12 points apart (plus the item spacing).
         std::vector<const Item*> left;

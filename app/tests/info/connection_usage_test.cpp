@@ -27,8 +27,9 @@ Trace right_column(const DiskInfo& d) {
     bool show_serial = false;
     ui::test::Harness h;
     return h.settle([&](ui::Ui& ui) {
-        ui.child_at({{0, 0}, {500, 1200}},
-                    [&](ui::Ui& column) { show_info_detail_columns(column, 1, d, show_serial, d.health); });
+        ui.child_at({{0, 0}, {500, 1200}}, [&](ui::Ui& column) {
+            show_info_detail_columns(column, 1, d, show_serial, d.health);
+        });
     });
 }
 
@@ -41,16 +42,23 @@ TEST(ConnectionCard, RowsOfAnInternalNvmeDisk) {
     EXPECT_EQ(row_value(t, "TRIM"), "Ativo");
     EXPECT_EQ(row_value(t, "Setor lógico / físico"), "512 / 4.096 bytes");
     EXPECT_EQ(row_value(t, "Maior transferência por comando"), "131 KB");
-    const std::vector<std::string> keys = {"Interface", "Posição", "Removível", "TRIM",
-                                           "Setor lógico / físico", "Maior transferência por comando"};
-    for (std::size_t i = 1; i < keys.size(); ++i) EXPECT_LT(t.index_of(keys[i - 1]), t.index_of(keys[i]));
+    const std::vector<std::string> keys = {"Interface",
+                                           "Posição",
+                                           "Removível",
+                                           "TRIM",
+                                           "Setor lógico / físico",
+                                           "Maior transferência por comando"};
+    for (std::size_t i = 1; i < keys.size(); ++i)
+        EXPECT_LT(t.index_of(keys[i - 1]), t.index_of(keys[i]));
     EXPECT_TRUE(row_has_marker(t, "TRIM"));
     EXPECT_TRUE(row_has_marker(t, "Setor lógico / físico"));
     EXPECT_FALSE(row_has_marker(t, "Interface"));
     EXPECT_FALSE(row_has_marker(t, "Maior transferência por comando"));
     EXPECT_EQ(hover_over(t, "TRIM"),
-              "Com o TRIM, o Windows avisa o SSD dos blocos apagados, o que mantém a velocidade de gravação.");
-    EXPECT_EQ(hover_over(t, "512 / 4.096 bytes"), "Tamanho do bloco que o Windows usa e do bloco interno do disco.");
+              "Com o TRIM, o Windows avisa o SSD dos blocos apagados, o que mantém a velocidade de "
+              "gravação.");
+    EXPECT_EQ(hover_over(t, "512 / 4.096 bytes"),
+              "Tamanho do bloco que o Windows usa e do bloco interno do disco.");
 }
 
 TEST(ConnectionCard, PositionRemovableAndTrim) {
@@ -119,13 +127,17 @@ TEST(UsageCard, EveryRowInOrderWithItsHoverTexts) {
         EXPECT_EQ(row_value(t, key), value) << key;
         EXPECT_GT(t.index_of(key), previous) << key;
         previous = t.index_of(key);
-        const bool hover = key == "Desligamentos inesperados" || key == "Erros de mídia" || key == "Registros de erro";
+        const bool hover = key == "Desligamentos inesperados" || key == "Erros de mídia" ||
+                           key == "Registros de erro";
         EXPECT_EQ(row_has_marker(t, key), hover) << key;
     }
     EXPECT_EQ(hover_over(t, "Desligamentos inesperados"),
-              "Vezes em que o disco perdeu energia sem ser avisado (falta de luz, travamento, botão de desligar).");
-    EXPECT_EQ(hover_over(t, "Erros de mídia"), "Dados que o SSD não conseguiu corrigir. Deve ser zero.");
-    EXPECT_EQ(hover_over(t, "Registros de erro"), "Eventos registrados pelo controlador; nem todo registro é defeito.");
+              "Vezes em que o disco perdeu energia sem ser avisado (falta de luz, travamento, "
+              "botão de desligar).");
+    EXPECT_EQ(hover_over(t, "Erros de mídia"),
+              "Dados que o SSD não conseguiu corrigir. Deve ser zero.");
+    EXPECT_EQ(hover_over(t, "Registros de erro"),
+              "Eventos registrados pelo controlador; nem todo registro é defeito.");
 }
 
 TEST(UsageCard, DailyAverageFrom48Hours) {

@@ -23,7 +23,8 @@ using ui::trace::Trace;
 
 std::string bullets(int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += "•";
+    for (int i = 0; i < n; ++i)
+        s += "•";
     return s;
 }
 
@@ -33,12 +34,9 @@ TEST(IdentificationCard, RowsInOrderForAnNvmeDisk) {
     ui::test::Harness h;
     const Trace t = h.settle([&](ui::Ui& ui) { draw_detail_columns(ui, d, show_serial); });
     const std::vector<std::pair<std::string, std::string>> rows = {
-        {"Modelo", "Kestrel NV3 1TB"},
-        {"Fabricante", vendor_name(d)},
-        {"Firmware", "3B2QGXA7"},
-        {"Capacidade", "1,00 TB"},
-        {"Tipo", disk_type_label(d)},
-        {"Especificação NVMe", "1.4"},
+        {"Modelo", "Kestrel NV3 1TB"}, {"Fabricante", vendor_name(d)},
+        {"Firmware", "3B2QGXA7"},      {"Capacidade", "1,00 TB"},
+        {"Tipo", disk_type_label(d)},  {"Especificação NVMe", "1.4"},
     };
     int previous = t.index_of("Identificação");
     for (const auto& [key, value] : rows) {
@@ -81,7 +79,8 @@ TEST(SerialRow, MaskedThenShownThenMaskedAgainOverClicks) {
     bool show_serial = false;
     ui::test::Harness h;
     const auto draw = [&](ui::Ui& ui) {
-        ui.child_at({{0, 0}, {500, 400}}, [&](ui::Ui& column) { show_identification_card(column, d, show_serial); });
+        ui.child_at({{0, 0}, {500, 400}},
+                    [&](ui::Ui& column) { show_identification_card(column, d, show_serial); });
     };
     Trace t = h.settle(draw);
     const Item* eye = t.widget("👁");
@@ -124,7 +123,9 @@ TEST(SerialRow, ShortSerialMasksEachCharacter) {
     d.serial = "S4EWNX0R1";
     bool show_serial = false;
     ui::test::Harness h;
-    const auto draw = [&](ui::Ui& ui) { ui.row([&](ui::Ui& row) { show_serial_number_row(row, d, show_serial); }); };
+    const auto draw = [&](ui::Ui& ui) {
+        ui.row([&](ui::Ui& row) { show_serial_number_row(row, d, show_serial); });
+    };
     EXPECT_NE(h.settle(draw).text(bullets(9)), nullptr);
     // The choice holds for every disk: shown here, shown on the next disk too.
     show_serial = true;

@@ -73,7 +73,8 @@ inline DiskInfo bare_disk() {
 
 // The first row as the page lays it out: three equal columns, 8 points apart.
 inline void draw_top_row(ui::Ui& ui, const DiskInfo& disk) {
-    ui.columns(3, 8, [&](ui::Ui& column, int i) { show_info_top_row(column, i, disk, disk.health); });
+    ui.columns(3, 8,
+               [&](ui::Ui& column, int i) { show_info_top_row(column, i, disk, disk.health); });
 }
 
 // The detail columns as the page lays them out.

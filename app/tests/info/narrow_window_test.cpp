@@ -41,7 +41,8 @@ TEST(NarrowWindow, CardTextsStayInsideTheirCards) {
     bool show_serial = true;
     ui::test::Harness h(kNarrow);
     expect_texts_inside_cards(h.settle([&](ui::Ui& ui) { test::draw_top_row(ui, d); }));
-    expect_texts_inside_cards(h.settle([&](ui::Ui& ui) { test::draw_detail_columns(ui, d, show_serial); }));
+    expect_texts_inside_cards(
+        h.settle([&](ui::Ui& ui) { test::draw_detail_columns(ui, d, show_serial); }));
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ using ui::trace::Kind;
 using ui::trace::Trace;
 
 void draw_card(ui::Ui& ui, const DiskInfo& disk) {
-    ui.child_at({{0, 0}, {400, 400}}, [&](ui::Ui& column) { show_temperature_card(column, disk, disk.health); });
+    ui.child_at({{0, 0}, {400, 400}},
+                [&](ui::Ui& column) { show_temperature_card(column, disk, disk.health); });
 }
 
 const Item* fill_of(const Trace& t, ui::Color color) {
@@ -60,25 +61,30 @@ TEST_P(TemperatureValue, NumberAndPillInTheBandColour) {
     EXPECT_TRUE(pill_fill->rect.contains(pill->rect.center()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, TemperatureValue,
-    ::testing::Values(
-        BandCase{49, "49", "● Normal", palette::good_blue, ui::Color::premultiplied(9, 22, 45, 46)},
-        BandCase{50, "50", "● Morno", palette::warning_amber, ui::Color::premultiplied(44, 33, 5, 46)},
-        BandCase{54, "54", "● Morno", palette::warning_amber, ui::Color::premultiplied(44, 33, 5, 46)},
-        BandCase{55, "55", "● Quente", palette::bad_red, ui::Color::premultiplied(42, 12, 11, 46)},
-        BandCase{-5, "-5", "● Normal", palette::good_blue, ui::Color::premultiplied(9, 22, 45, 46)}));
+INSTANTIATE_TEST_SUITE_P(Edges, TemperatureValue,
+                         ::testing::Values(BandCase{49, "49", "● Normal", palette::good_blue,
+                                                    ui::Color::premultiplied(9, 22, 45, 46)},
+                                           BandCase{50, "50", "● Morno", palette::warning_amber,
+                                                    ui::Color::premultiplied(44, 33, 5, 46)},
+                                           BandCase{54, "54", "● Morno", palette::warning_amber,
+                                                    ui::Color::premultiplied(44, 33, 5, 46)},
+                                           BandCase{55, "55", "● Quente", palette::bad_red,
+                                                    ui::Color::premultiplied(42, 12, 11, 46)},
+                                           BandCase{-5, "-5", "● Normal", palette::good_blue,
+                                                    ui::Color::premultiplied(9, 22, 45, 46)}));
 
 TEST(TemperatureCard, BandsHoverTextOverTheWholeValueRow) {
     const DiskInfo d = nvme_disk();
     ui::test::Harness h;
     const auto draw = [&](ui::Ui& ui) { draw_card(ui, d); };
     const Trace t = h.settle(draw);
-    for (const std::string& part : {std::string("41"), std::string("°C"), std::string("● Normal")}) {
+    for (const std::string& part :
+         {std::string("41"), std::string("°C"), std::string("● Normal")}) {
         EXPECT_EQ(test::hover_over(t, part), std::string(kTemperatureBandsText)) << part;
         const Trace over = h.hover(t.text(part)->rect.center(), 2, draw);
         bool shown = false;
-        for (const Item* w : over.of(Kind::Widget)) shown |= w->hover_text == kTemperatureBandsText && w->hover_shown;
+        for (const Item* w : over.of(Kind::Widget))
+            shown |= w->hover_text == kTemperatureBandsText && w->hover_shown;
         EXPECT_TRUE(shown) << part;
     }
 }
@@ -141,7 +147,8 @@ TEST(TemperatureCard, SensorsNoteOnlyWithTwoOrMoreSensors) {
     ui::test::Harness h;
     d.health->sensors_c = {41};
     Trace t = h.settle([&](ui::Ui& ui) { draw_card(ui, d); });
-    for (const std::string& s : t.texts()) EXPECT_EQ(s.find("Sensores internos"), std::string::npos);
+    for (const std::string& s : t.texts())
+        EXPECT_EQ(s.find("Sensores internos"), std::string::npos);
 
     d.health->sensors_c = {41, 47, 52};
     t = h.settle([&](ui::Ui& ui) { draw_card(ui, d); });
@@ -152,7 +159,8 @@ TEST(TemperatureCard, SensorsNoteOnlyWithTwoOrMoreSensors) {
     d.device_temp_c = 30;
     t = h.settle([&](ui::Ui& ui) { draw_card(ui, d); });
     EXPECT_NE(t.text("30"), nullptr);
-    for (const std::string& s : t.texts()) EXPECT_EQ(s.find("Sensores internos"), std::string::npos);
+    for (const std::string& s : t.texts())
+        EXPECT_EQ(s.find("Sensores internos"), std::string::npos);
 }
 
 }  // namespace

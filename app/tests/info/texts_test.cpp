@@ -34,9 +34,12 @@ TEST(TemperatureBand, WordsColoursAndPillFills) {
         ui::Color fill;
     };
     for (const Case& c : {
-             Case{TemperatureBand::Normal, "Normal", palette::good_blue, ui::Color::premultiplied(9, 22, 45, 46)},
-             Case{TemperatureBand::Warm, "Morno", palette::warning_amber, ui::Color::premultiplied(44, 33, 5, 46)},
-             Case{TemperatureBand::Hot, "Quente", palette::bad_red, ui::Color::premultiplied(42, 12, 11, 46)},
+             Case{TemperatureBand::Normal, "Normal", palette::good_blue,
+                  ui::Color::premultiplied(9, 22, 45, 46)},
+             Case{TemperatureBand::Warm, "Morno", palette::warning_amber,
+                  ui::Color::premultiplied(44, 33, 5, 46)},
+             Case{TemperatureBand::Hot, "Quente", palette::bad_red,
+                  ui::Color::premultiplied(42, 12, 11, 46)},
          }) {
         EXPECT_EQ(band_label(c.band), c.label);
         EXPECT_EQ(band_color(c.band), c.color);
@@ -45,12 +48,14 @@ TEST(TemperatureBand, WordsColoursAndPillFills) {
 }
 
 TEST(TemperatureTexts, LimitsNoteForEachSource) {
-    EXPECT_EQ(temperature_limits_note(70, 80), "Limites do fabricante: aviso a 70 °C e crítica a 80 °C.");
+    EXPECT_EQ(temperature_limits_note(70, 80),
+              "Limites do fabricante: aviso a 70 °C e crítica a 80 °C.");
     EXPECT_EQ(temperature_limits_note(70, std::nullopt), "Limite de aviso do fabricante: 70 °C.");
     EXPECT_EQ(temperature_limits_note(std::nullopt, -3), "Limite crítico do fabricante: -3 °C.");
-    EXPECT_EQ(temperature_limits_note(std::nullopt, std::nullopt),
-              "O SSD não informa os limites do fabricante. Faixas do CrystalDiskInfo: até 49 °C normal, "
-              "de 50 a 54 °C morno, 55 °C ou mais quente.");
+    EXPECT_EQ(
+        temperature_limits_note(std::nullopt, std::nullopt),
+        "O SSD não informa os limites do fabricante. Faixas do CrystalDiskInfo: até 49 °C normal, "
+        "de 50 a 54 °C morno, 55 °C ou mais quente.");
 }
 
 TEST(TemperatureTexts, SensorsNoteNeedsTwoSensors) {
@@ -62,7 +67,8 @@ TEST(TemperatureTexts, SensorsNoteNeedsTwoSensors) {
 
 std::string bullets(int n) {
     std::string s;
-    for (int i = 0; i < n; ++i) s += "•";
+    for (int i = 0; i < n; ++i)
+        s += "•";
     return s;
 }
 
@@ -146,10 +152,10 @@ TEST(UsageTexts, CountsGroupAndSaturate) {
         std::uint64_t counter;
         std::string_view text;
     };
-    for (const Case& c : {Case{0, "0"}, Case{1234567, "1.234.567"},
-                          Case{8'999'999'999'999'999, "8.999.999.999.999.999"},
-                          Case{9'000'000'000'000'000, "—"},
-                          Case{std::numeric_limits<std::uint64_t>::max(), "—"}}) {
+    for (const Case& c :
+         {Case{0, "0"}, Case{1234567, "1.234.567"},
+          Case{8'999'999'999'999'999, "8.999.999.999.999.999"}, Case{9'000'000'000'000'000, "—"},
+          Case{std::numeric_limits<std::uint64_t>::max(), "—"}}) {
         EXPECT_EQ(count_text(c.counter), c.text) << c.counter;
     }
 }

@@ -64,7 +64,8 @@ TEST(HealthCard, EverySentenceOfTheVerdictIsANoteInOrder) {
     const Trace t = top_row(d);
     const Item* word = t.text(std::string(verdict.level == HealthLevel::Bad ? "Ruim" : "Atenção"));
     ASSERT_NE(word, nullptr);
-    EXPECT_EQ(word->color, verdict.level == HealthLevel::Bad ? palette::bad_red : palette::warning_amber);
+    EXPECT_EQ(word->color,
+              verdict.level == HealthLevel::Bad ? palette::bad_red : palette::warning_amber);
     int previous = t.index_of(word->text);
     for (const std::string& sentence : verdict.messages) {
         const int at = t.index_of(sentence);
@@ -76,9 +77,13 @@ TEST(HealthCard, EverySentenceOfTheVerdictIsANoteInOrder) {
 TEST(HealthCard, AttentionAndBadWordsAndIcons) {
     ui::test::Harness h;
     const Trace t = h.settle([](ui::Ui& ui) {
-        ui.row([](ui::Ui& r) { show_health_status_word(r, HealthLevel::Attention, palette::warning_amber); });
+        ui.row([](ui::Ui& r) {
+            show_health_status_word(r, HealthLevel::Attention, palette::warning_amber);
+        });
         ui.row([](ui::Ui& r) { show_health_status_word(r, HealthLevel::Bad, palette::bad_red); });
-        ui.row([](ui::Ui& r) { show_health_status_word(r, HealthLevel::NoData, palette::muted_text); });
+        ui.row([](ui::Ui& r) {
+            show_health_status_word(r, HealthLevel::NoData, palette::muted_text);
+        });
     });
     EXPECT_EQ(t.texts(), (std::vector<std::string>{"⚠", "Atenção", "✖", "Ruim", "?", "Sem dados"}));
 }
@@ -137,8 +142,10 @@ TEST_P(RemainingLife, ValueColourBarAndUsedNote) {
     const Item* track = nullptr;
     const Item* filled = nullptr;
     for (const Item* f : t.of(Kind::Fill)) {
-        if (f->color == palette::bar_track) track = f;
-        else if (track != nullptr && filled == nullptr) filled = f;
+        if (f->color == palette::bar_track)
+            track = f;
+        else if (track != nullptr && filled == nullptr)
+            filled = f;
     }
     ASSERT_NE(track, nullptr);
     ASSERT_NE(filled, nullptr);
