@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,23 @@ TEST(VolumesCard, EmptyAndOverfullVolumesShowAnEmptyBar) {
     const Item* first_free = t.text("0 B livres de 0 B");
     const Item* second_title = t.text("Backup (F:)");
     EXPECT_GE(second_title->rect.min.y - first_free->rect.max.y, 6 + 6 - 0.5f);
+}
+
+TEST(DetailColumns, NoSpaceAfterTheLastCardOfTheLeftColumn) {
+    DiskInfo d = nvme_disk();
+    d.volumes.clear();
+    bool show_serial = false;
+    ui::Rect column{};
+    ui::test::Harness h;
+    const Trace t = h.settle([&](ui::Ui& ui) {
+        column = ui.column([&](ui::Ui& c) { show_info_detail_columns(c, 0, d, show_serial, d.health); });
+    });
+    const std::vector<const Item*> fills = t.of(Kind::Fill);
+    ASSERT_FALSE(fills.empty());
+    float bottom = 0;
+    for (const Item* f : fills)
+        if (f->widget == "frame") bottom = std::max(bottom, f->rect.max.y);
+    EXPECT_EQ(column.max.y, bottom);
 }
 
 TEST(DetailColumns, VolumesCardOnlyForADiskWithVolumes) {
