@@ -20,9 +20,9 @@ void script_machine(sys::FakeSys& fake) {
         layout::DeviceDescriptor d;
         d.bus_type = nvme ? 17 : 11;
         d.vendor_id = nvme ? "NVMe" : "ATA";
-        d.product_id = "Disk " + std::to_string(n);
+        d.product_id = std::string("Disk ").append(std::to_string(n));
         d.product_revision = "1.0";
-        d.serial_number = "SN" + std::to_string(n);
+        d.serial_number = std::string("SN").append(std::to_string(n));
         sys::FakeDisk disk = fake.add_disk(n);
         disk.descriptor(d)
             .geometry(std::int64_t{1} << 40)
@@ -35,8 +35,8 @@ void script_machine(sys::FakeSys& fake) {
             .performance(1 << 20, 1 << 21);
         if (nvme) {
             layout::IdentifyFields id;
-            id.model = "Model " + std::to_string(n);
-            id.serial = "S" + std::to_string(n);
+            id.model = std::string("Model ").append(std::to_string(n));
+            id.serial = std::string("S").append(std::to_string(n));
             id.firmware = "FW1";
             id.mdts = 5;
             id.ver = 0x00010400;
