@@ -36,27 +36,27 @@ measure() {
   local id; id=$("$xwin" find "$title" 30)
   local mapped; mapped=$(date +%s.%N)
   sleep 3  # start-up settles: first scan, first frames
-  local c0 s0; c0=$(cpu_ticks "$pid"); s0=$(grep -c '^swap' "$log")
+  local c0 s0 f0; c0=$(cpu_ticks "$pid"); s0=$(grep -c '^swap' "$log"); f0=$(grep -c '^frame' "$log")
   sleep "$idle"
-  local c1 s1; c1=$(cpu_ticks "$pid"); s1=$(grep -c '^swap' "$log")
+  local c1 s1 f1; c1=$(cpu_ticks "$pid"); s1=$(grep -c '^swap' "$log"); f1=$(grep -c '^frame' "$log")
   local rss anon; rss=$(rss_kib "$pid"); anon=$(anon_kib "$pid")
   "$xwin" close "$id"
   wait "$pid" || true
   awk -v name="$name" -v start="$start" -v mapped="$mapped" -v idle="$idle" \
-      -v cpu="$((c1 - c0))" -v tick="$tick" -v frames="$((s1 - s0))" -v rss="$rss" -v anon="$anon" '
+      -v cpu="$((c1 - c0))" -v tick="$tick" -v frames="$((s1 - s0))" -v runs="$((f1 - f0))" -v rss="$rss" -v anon="$anon" '
     $1 == "window" && !window { window = $2 }
     $1 == "frame" { if (!frame1) frame1 = $2; if (wake && !late) late = 1 }
     $1 == "swap" { swaps++; if (swaps == 2) first = $2; if (late == 1) { after = $2; late = 2 } }
     $1 == "wake" && !wake { wake = $2 }
     END {
       printf "%-10s mapped %6.1f ms  window %6.1f ms  first frame %6.1f ms  after first wake %6.1f ms  " \
-             "idle %5.2f fps  cpu %5.2f s / %d s  rss %6.1f MiB (anonymous %6.1f)\n", name, (mapped - start) * 1000,
+             "idle: frames %4.2f/s, rendered %4.2f/s, cpu %5.2f s / %d s  rss %6.1f MiB (anonymous %6.1f)\n", name, (mapped - start) * 1000,
              (window - start) * 1000, (first - start) * 1000, after ? (after - start) * 1000 : -1,
-             frames / idle, cpu / tick, idle, rss / 1024, anon / 1024
+             runs / idle, frames / idle, cpu / tick, idle, rss / 1024, anon / 1024
     }' "$log"
 }
 
-echo "Xvfb $(Xvfb -version 2>&1 | grep -m1 -o 'X.Org X Server [0-9.]*' || true), $(nproc) cores, idle period ${idle} s"
+echo "$(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), idle period ${idle} s (rendered: frames that reached the screen)"
 measure bare "Veltrimar bare window" "$build/bench/bare_window" --wake-hz 1
 measure veltrimar "Veltrimar —" "$program"
 # Start-up is noisy on a shared machine: a few more runs of the mapping time alone.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include <GLFW/glfw3.h>
 
 #include "shell/commands.h"
+#include "shell/draw_hash.h"
 #include "shell/repaint_gate.h"
 #include "ui/context.h"
 #include "ui/ui.h"
@@ -96,11 +98,13 @@ struct Loop final : WindowCommands {
     bool input = false;
     bool in_frame = false;
     bool atlas_uploaded = false;
+    std::uint64_t last_shown = 0;  // fingerprint of what the screen shows
 
     void close_window() override { glfwSetWindowShouldClose(window, GLFW_TRUE); }
 
-    // Draws one frame; true when the frame asks for another (an animation runs).
-    bool draw_frame() {
+    // Runs one frame and renders it unless the screen already shows exactly that
+    // (`damaged`: it must be drawn again). True when the frame asks for another.
+    bool draw_frame(bool damaged = false) {
         in_frame = true;
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
@@ -111,6 +115,14 @@ struct Loop final : WindowCommands {
         int width = 0;
         int height = 0;
         glfwGetFramebufferSize(window, &width, &height);
+        const std::uint64_t shown = draw_data_hash(*ImGui::GetDrawData()) ^
+                                    (static_cast<std::uint64_t>(width) << 32) ^
+                                    static_cast<std::uint64_t>(height);
+        if (!damaged && atlas_uploaded && shown == last_shown) {
+            in_frame = false;
+            return animating;
+        }
+        last_shown = shown;
         glViewport(0, 0, width, height);
         glClearColor(clear_rgb[0], clear_rgb[1], clear_rgb[2], 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -143,7 +155,7 @@ void install_input_callbacks(GLFWwindow* window) {
     // user drags the window's border.
     glfwSetWindowRefreshCallback(window, [](GLFWwindow* w) {
         Loop& loop = loop_of(w);
-        if (loop.app && !loop.in_frame) loop.draw_frame();
+        if (loop.app && !loop.in_frame) loop.draw_frame(true);
     });
 }
 
