@@ -40,6 +40,14 @@ measure() {
   sleep "$idle"
   local c1 s1 f1; c1=$(cpu_ticks "$pid"); s1=$(grep -c '^swap' "$log"); f1=$(grep -c '^frame' "$log")
   local rss anon; rss=$(rss_kib "$pid"); anon=$(anon_kib "$pid")
+  # The pointer moving over the page for 5 s (hover frames).
+  local m0 ms0 mf0 m1 ms1 mf1
+  m0=$(cpu_ticks "$pid"); ms0=$(grep -c '^swap' "$log"); mf0=$(grep -c '^frame' "$log")
+  "$xwin" wiggle "$id" 5
+  m1=$(cpu_ticks "$pid"); ms1=$(grep -c '^swap' "$log"); mf1=$(grep -c '^frame' "$log")
+  local moving; moving=$(awk -v n="$name" -v f="$((mf1 - mf0))" -v s="$((ms1 - ms0))" -v c="$((m1 - m0))" -v t="$tick" \
+    'BEGIN { printf "%-10s pointer moving 5 s: frames %5.1f/s, rendered %5.1f/s, cpu %5.2f s\n", n, f / 5, s / 5, c / t }')
+
   "$xwin" close "$id"
   wait "$pid" || true
   awk -v name="$name" -v start="$start" -v mapped="$mapped" -v idle="$idle" \
@@ -54,6 +62,7 @@ measure() {
              (window - start) * 1000, (first - start) * 1000, after ? (after - start) * 1000 : -1,
              runs / idle, frames / idle, cpu / tick, idle, rss / 1024, anon / 1024
     }' "$log"
+  echo "$moving"
 }
 
 echo "$(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg), idle period ${idle} s (rendered: frames that reached the screen)"

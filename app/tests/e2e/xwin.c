@@ -4,10 +4,12 @@
  *   xwin icon ID             prints the sizes of the images in _NET_WM_ICON ("256x256 ...")
  *   xwin close ID            asks the window to close, as a window manager does
  *                            (a WM_DELETE_WINDOW ClientMessage)
+ *   xwin wiggle ID SECONDS   moves the pointer over the window 100 times a second
  *   xwin resources TEXT      sets the X resources (e.g. "Xft.dpi: 192") and stays
  *                            connected until killed: the server drops them on its
  *                            reset when its last client leaves
  */
+#include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -106,6 +108,22 @@ static int close_window(Display* d, Window w) {
     return 0;
 }
 
+static int wiggle(Display* d, Window w, double seconds) {
+    XWindowAttributes attrs;
+    if (!XGetWindowAttributes(d, w, &attrs)) return 1;
+    struct timespec pause = {0, 10 * 1000 * 1000};
+    for (long i = 0; i < (long)(seconds * 100); ++i) {
+        /* A slow circle over the left part of the page, where the text is. */
+        double a = i * 0.05;
+        int x = attrs.width / 4 + (int)(attrs.width / 6 * cos(a));
+        int y = attrs.height / 2 + (int)(attrs.height / 4 * sin(a));
+        XWarpPointer(d, None, w, 0, 0, 0, 0, x, y);
+        XFlush(d);
+        nanosleep(&pause, NULL);
+    }
+    return 0;
+}
+
 static int hold_resources(Display* d, const char* text) {
     XChangeProperty(d, DefaultRootWindow(d), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
                     (const unsigned char*)text, (int)strlen(text));
@@ -115,7 +133,8 @@ static int hold_resources(Display* d, const char* text) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        fprintf(stderr, "usage: xwin find TEXT SECONDS | icon ID | close ID | resources TEXT\n");
+        fprintf(stderr, "usage: xwin find TEXT SECONDS | icon ID | close ID | wiggle ID SECONDS |"
+                        " resources TEXT\n");
         return 2;
     }
     Display* d = XOpenDisplay(NULL);
@@ -128,6 +147,8 @@ int main(int argc, char** argv) {
         rc = find(d, argv[2], argc > 3 ? atof(argv[3]) : 10.0);
     } else if (strcmp(argv[1], "icon") == 0) {
         rc = icon(d, (Window)strtoul(argv[2], NULL, 0));
+    } else if (strcmp(argv[1], "wiggle") == 0) {
+        rc = wiggle(d, (Window)strtoul(argv[2], NULL, 0), argc > 3 ? atof(argv[3]) : 5.0);
     } else if (strcmp(argv[1], "resources") == 0) {
         rc = hold_resources(d, argv[2]);
     } else if (strcmp(argv[1], "close") == 0) {
