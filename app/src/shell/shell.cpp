@@ -177,6 +177,12 @@ void run_loop(Loop& loop, Repaint& repaint) {
         if (std::exchange(loop.input, false)) pending = std::max(pending, 1 + settle_frames);
         if (repaint.gate.take_pending()) pending = std::max(pending, 1);
         if (glfwWindowShouldClose(loop.window)) break;
+        if (glfwGetWindowAttrib(loop.window, GLFW_ICONIFIED)) {
+            // Nothing to see; restoring the window damages it, which redraws it.
+            pending = 0;
+            animating = false;
+            continue;
+        }
         const double now = glfwGetTime();
         if ((pending == 0 && !animating) || now < next_allowed) continue;
         if (pending > 0) --pending;
