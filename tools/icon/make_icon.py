@@ -174,12 +174,12 @@ def draw(size):
                 rim = clamp(1.0 - abs(d_disc + 0.9 * max(s, 0.6)) / max(1.4 * s, 0.7))
                 canvas.over(i, mix(CYAN, (255, 255, 255), 0.5), rim * cover * 0.35)
                 if not small:
-                    # Specular crescent: an ellipse near the top of the disc.
+                    # A highlight: an ellipse near the top of the disc.
                     ex = dx / (disc_r * 0.78)
                     ey = (dy + disc_r * 0.52) / (disc_r * 0.40)
                     e = math.hypot(ex, ey)
-                    spec = (1.0 - smoothstep(0.55, 1.0, e)) * cover
-                    canvas.over(i, (255, 255, 255), 0.16 * spec)
+                    shine = (1.0 - smoothstep(0.55, 1.0, e)) * cover
+                    canvas.over(i, (255, 255, 255), 0.16 * shine)
 
     # The tile glyph: a 3 × 3 grid (2 × 2 at the small sizes) of pale rounded squares.
     n = 3 if size >= 48 else 2
