@@ -29,6 +29,32 @@ struct IdPush {
     IdPush& operator=(const IdPush&) = delete;
 };
 
+// Dragging the content scrolls it vertically, as a finger does on a touch screen. A
+// drag starts on a press over the content (not on the bar) and scrolls once it passes
+// ImGui's drag threshold; the widget pressed is then let go, so the drag is no click.
+void drag_to_scroll(ImGuiWindow* window) {
+    ImGuiContext& g = *GImGui;
+    ImGuiStorage& storage = window->StateStorage;
+    const ImGuiID armed = ImHashStr("drag-scroll", 0, window->ID);
+    const ImGuiID from = ImHashStr("drag-scroll-from", 0, window->ID);
+    if (ImGui::IsMouseClicked(ImGuiMouseButton_Left)) {
+        const bool over_content =
+            ImGui::IsWindowHovered(ImGuiHoveredFlags_AllowWhenBlockedByActiveItem) &&
+            window->InnerRect.Contains(g.IO.MousePos);
+        storage.SetBool(armed, over_content);
+        storage.SetFloat(from, window->Scroll.y);
+    }
+    if (!storage.GetBool(armed)) return;
+    if (!ImGui::IsMouseDown(ImGuiMouseButton_Left)) {
+        storage.SetBool(armed, false);
+        return;
+    }
+    if (window->ScrollMax.y <= 0 || !ImGui::IsMouseDragging(ImGuiMouseButton_Left)) return;
+    if (g.ActiveId != 0) ImGui::ClearActiveID();
+    ImGui::SetScrollY(window, storage.GetFloat(from) - ImGui::GetMouseDragDelta(ImGuiMouseButton_Left).y);
+    request_redraw();
+}
+
 }  // namespace
 
 namespace {
@@ -288,6 +314,7 @@ Rect Ui::scroll_area(std::string_view name, Body body) {
         const Rect content{origin, {detail::pt(window->WorkRect.Max).x, origin.y + unbounded}};
         Ui child(Flow::Column, content, spacing_, window->ID);
         body(child);
+        drag_to_scroll(window);
         // The bar appears (or goes) from the next frame, which then lays out narrower.
         const float height = IM_FLOOR(window->DC.CursorMaxPos.y - window->DC.CursorStartPos.y);
         if (height != window->ContentSize.y) request_redraw();

@@ -225,5 +225,33 @@ TEST_F(Page, TallPageScrollsVerticallyOnly) {
     EXPECT_LT(t.widget("⟳  Atualizar")->rect.max.x, page_width);
 }
 
+TEST_F(Page, DraggingTheContentScrollsItAndIsNoClick) {
+    page_height = 800;
+    for (std::uint32_t n = 2; n < 12; ++n) disks.push_back(samples::disk(n, "Disco extra"));
+    const auto draw_page = [&](ui::Ui& ui) { draw(ui); };
+    const Trace before = h.settle(draw_page);
+    const float heading_y = before.text("Discos")->rect.min.y;
+    const Item* card = nullptr;
+    for (const Item* w : before.of(Kind::Widget))
+        if (w->widget == "interact" && w->rect.center().y > 400 && card == nullptr) card = w;
+    ASSERT_NE(card, nullptr);
+    // Press on a card low in the window and drag it up by 200 points: the card follows
+    // the pointer, which lets go over it again.
+    const ui::Vec2 start = card->rect.center();
+    h.move_pointer(start);
+    h.frame(draw_page);
+    h.press();
+    h.frame(draw_page);
+    for (int step = 1; step <= 4; ++step) {
+        h.move_pointer({start.x, start.y - 50.0f * static_cast<float>(step)});
+        h.frame(draw_page);
+    }
+    h.release();
+    h.frame(draw_page);
+    const Trace after = h.settle(draw_page);
+    EXPECT_NEAR(after.text("Discos")->rect.min.y, heading_y - 200, 1);
+    EXPECT_EQ(app.selected_disk, 0u);  // the drag selected no card
+}
+
 }  // namespace
 }  // namespace veltrimar
