@@ -13,15 +13,6 @@
 namespace veltrimar {
 namespace {
 
-// STORAGE_PROPERTY_ID values.
-constexpr std::uint32_t storage_device_property = 0;
-constexpr std::uint32_t storage_adapter_property = 1;
-constexpr std::uint32_t storage_device_write_cache_property = 4;
-constexpr std::uint32_t storage_access_alignment_property = 6;
-constexpr std::uint32_t storage_device_seek_penalty_property = 7;
-constexpr std::uint32_t storage_device_trim_property = 8;
-constexpr std::uint32_t storage_device_temperature_property = 52;
-
 constexpr std::uint32_t raw_bus_virtual = 14;
 constexpr std::uint32_t raw_bus_file_backed_virtual = 15;
 constexpr std::uint32_t raw_bus_nvme = 17;
@@ -85,23 +76,23 @@ std::uint64_t disk_size(sys::Sys& sys, sys::Handle h) {
 
 void read_properties(sys::Sys& sys, sys::Handle h, DiskInfo& disk,
                      std::optional<std::uint64_t>& adapter_max_transfer) {
-    if (const auto a = query_property(sys, h, storage_device_seek_penalty_property); a && a->n > 8) {
+    if (const auto a = query_property(sys, h, sys::storage_device_seek_penalty_property); a && a->n > 8) {
         disk.seek_penalty = a->bytes[8] != 0;
     }
-    if (const auto a = query_property(sys, h, storage_device_trim_property); a && a->n >= 9) {
+    if (const auto a = query_property(sys, h, sys::storage_device_trim_property); a && a->n >= 9) {
         disk.trim = a->bytes[8] != 0;
     }
-    if (const auto a = query_property(sys, h, storage_device_write_cache_property); a && a->n > 15) {
+    if (const auto a = query_property(sys, h, sys::storage_device_write_cache_property); a && a->n > 15) {
         const std::uint32_t state = load_u32(a->view(), 12);
         disk.write_cache = state == 2   ? CacheState::Enabled
                            : state == 1 ? CacheState::Disabled
                                         : CacheState::Unknown;
     }
-    if (const auto a = query_property(sys, h, storage_adapter_property); a && a->n >= 12) {
+    if (const auto a = query_property(sys, h, sys::storage_adapter_property); a && a->n >= 12) {
         const std::uint32_t max = load_u32(a->view(), 8);
         if (max != 0 && max != 0xFFFFFFFFu) adapter_max_transfer = max;
     }
-    if (const auto a = query_property(sys, h, storage_access_alignment_property)) {
+    if (const auto a = query_property(sys, h, sys::storage_access_alignment_property)) {
         if (a->n >= 20) {
             if (const std::uint32_t v = load_u32(a->view(), 16)) disk.logical_sector = v;
         }
@@ -109,7 +100,7 @@ void read_properties(sys::Sys& sys, sys::Handle h, DiskInfo& disk,
             if (const std::uint32_t v = load_u32(a->view(), 20)) disk.physical_sector = v;
         }
     }
-    if (const auto a = query_property(sys, h, storage_device_temperature_property)) {
+    if (const auto a = query_property(sys, h, sys::storage_device_temperature_property)) {
         const auto b = a->view();
         if (a->n >= 10) {
             if (const std::int32_t c = load_i16(b, 8); c > 0) disk.device_critical_c = c;
@@ -179,7 +170,7 @@ std::optional<DiskInfo> probe_disk(const DiskProbe& probe, std::uint32_t number)
     if (!device.valid()) return std::nullopt;
     const sys::Handle h = device.get();
 
-    const auto answer = query_property(sys, h, storage_device_property);
+    const auto answer = query_property(sys, h, sys::storage_device_property);
     if (!answer) return std::nullopt;
     const Descriptor d = parse_descriptor(*answer);
     if (d.raw_bus == raw_bus_virtual || d.raw_bus == raw_bus_file_backed_virtual) return std::nullopt;

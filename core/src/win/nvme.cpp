@@ -9,16 +9,11 @@
 namespace veltrimar {
 namespace {
 
-constexpr std::uint32_t storage_adapter_protocol_specific_property = 49;
-constexpr std::uint32_t storage_device_protocol_specific_property = 50;
-constexpr std::uint32_t protocol_type_nvme = 3;
-constexpr std::uint32_t nvme_data_type_identify = 1;
-constexpr std::uint32_t nvme_data_type_log_page = 2;
 constexpr std::uint32_t cns_identify_controller = 1;
 constexpr std::uint32_t log_smart_health = 2;
 
-constexpr std::uint32_t identify_size = 4096;
-constexpr std::uint32_t health_log_size = 512;
+constexpr std::uint32_t identify_size = sys::nvme_identify_size;
+constexpr std::uint32_t health_log_size = sys::nvme_health_log_size;
 
 // STORAGE_PROPERTY_QUERY header (8) + STORAGE_PROTOCOL_SPECIFIC_DATA (40).
 constexpr std::uint32_t protocol_header_size = 48;
@@ -124,7 +119,7 @@ std::optional<std::vector<std::uint8_t>> query_nvme_protocol_data(
     const std::span<std::uint8_t> b(buffer);
     store_u32(b, 0, property_id);
     store_u32(b, 4, 0);  // PropertyStandardQuery
-    store_u32(b, 8, protocol_type_nvme);
+    store_u32(b, 8, sys::protocol_type_nvme);
     store_u32(b, 12, data_type);
     store_u32(b, 16, request_value);
     store_u32(b, 20, 0);
@@ -149,19 +144,19 @@ std::optional<std::vector<std::uint8_t>> query_nvme_protocol_data(
 
 NvmeReport query_nvme(sys::Sys& sys, sys::Handle device) {
     NvmeReport report;
-    auto identify = query_nvme_protocol_data(sys, device, storage_adapter_protocol_specific_property,
-                                             nvme_data_type_identify, cns_identify_controller,
+    auto identify = query_nvme_protocol_data(sys, device, sys::storage_adapter_protocol_specific_property,
+                                             sys::nvme_data_type_identify, cns_identify_controller,
                                              identify_size);
     if (!identify) {
-        identify = query_nvme_protocol_data(sys, device, storage_device_protocol_specific_property,
-                                            nvme_data_type_identify, cns_identify_controller,
+        identify = query_nvme_protocol_data(sys, device, sys::storage_device_protocol_specific_property,
+                                            sys::nvme_data_type_identify, cns_identify_controller,
                                             identify_size);
     }
     if (identify) {
         report.identity = parse_identify(std::span<const std::uint8_t, identify_size>(*identify));
     }
-    const auto log = query_nvme_protocol_data(sys, device, storage_device_protocol_specific_property,
-                                              nvme_data_type_log_page, log_smart_health,
+    const auto log = query_nvme_protocol_data(sys, device, sys::storage_device_protocol_specific_property,
+                                              sys::nvme_data_type_log_page, log_smart_health,
                                               health_log_size);
     if (log) report.health = parse_health_log(std::span<const std::uint8_t, health_log_size>(*log));
     return report;

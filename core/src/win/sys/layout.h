@@ -12,29 +12,31 @@
 #include <string>
 #include <vector>
 
+#include "win/sys/sys.h"
+
 namespace veltrimar::sys::layout {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// STORAGE_PROPERTY_ID values.
-inline constexpr std::uint32_t storage_device_property = 0;
-inline constexpr std::uint32_t storage_adapter_property = 1;
-inline constexpr std::uint32_t storage_device_write_cache_property = 4;
-inline constexpr std::uint32_t storage_access_alignment_property = 6;
-inline constexpr std::uint32_t storage_device_seek_penalty_property = 7;
-inline constexpr std::uint32_t storage_device_trim_property = 8;
-inline constexpr std::uint32_t storage_adapter_protocol_specific_property = 49;
-inline constexpr std::uint32_t storage_device_protocol_specific_property = 50;
-inline constexpr std::uint32_t storage_device_temperature_property = 52;
+// The Windows constants the writers and their callers name, from the platform interface.
+using sys::nvme_data_type_identify;
+using sys::nvme_data_type_log_page;
+using sys::protocol_type_nvme;
+using sys::storage_access_alignment_property;
+using sys::storage_adapter_property;
+using sys::storage_adapter_protocol_specific_property;
+using sys::storage_device_property;
+using sys::storage_device_protocol_specific_property;
+using sys::storage_device_seek_penalty_property;
+using sys::storage_device_temperature_property;
+using sys::storage_device_trim_property;
+using sys::storage_device_write_cache_property;
 
-inline constexpr std::uint32_t protocol_type_nvme = 3;
-inline constexpr std::uint32_t nvme_data_type_identify = 1;
-inline constexpr std::uint32_t nvme_data_type_log_page = 2;
 inline constexpr std::uint32_t protocol_descriptor_size = 48;  // header before the data
 inline constexpr std::uint32_t protocol_data_offset = 40;      // from ProtocolType
 
-inline constexpr std::size_t identify_size = 4096;
-inline constexpr std::size_t health_log_size = 512;
+inline constexpr std::size_t identify_size = nvme_identify_size;
+inline constexpr std::size_t health_log_size = nvme_health_log_size;
 
 // Little-endian fields; writers grow the vector when needed, readers give 0 outside it.
 void put_u8(Bytes& b, std::size_t at, std::uint8_t v);

@@ -27,6 +27,24 @@ inline constexpr std::uint32_t ioctl_disk_get_drive_geometry_ex = 0x000700A0;
 inline constexpr std::uint32_t ioctl_volume_get_volume_disk_extents = 0x00560000;
 inline constexpr std::uint32_t ioctl_disk_performance = 0x00070020;
 
+// STORAGE_PROPERTY_ID values.
+inline constexpr std::uint32_t storage_device_property = 0;
+inline constexpr std::uint32_t storage_adapter_property = 1;
+inline constexpr std::uint32_t storage_device_write_cache_property = 4;
+inline constexpr std::uint32_t storage_access_alignment_property = 6;
+inline constexpr std::uint32_t storage_device_seek_penalty_property = 7;
+inline constexpr std::uint32_t storage_device_trim_property = 8;
+inline constexpr std::uint32_t storage_adapter_protocol_specific_property = 49;
+inline constexpr std::uint32_t storage_device_protocol_specific_property = 50;
+inline constexpr std::uint32_t storage_device_temperature_property = 52;
+
+// NVMe protocol-specific queries.
+inline constexpr std::uint32_t protocol_type_nvme = 3;
+inline constexpr std::uint32_t nvme_data_type_identify = 1;
+inline constexpr std::uint32_t nvme_data_type_log_page = 2;
+inline constexpr std::uint32_t nvme_identify_size = 4096;
+inline constexpr std::uint32_t nvme_health_log_size = 512;
+
 inline constexpr std::uint32_t drive_unknown = 0;
 inline constexpr std::uint32_t drive_no_root_dir = 1;
 inline constexpr std::uint32_t drive_removable = 2;
