@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "win/sys/lasting.h"
 #include "win/sys/sys.h"
 #include "win/text.h"
 
@@ -168,8 +169,8 @@ class WindowsSys final : public Sys {
 }  // namespace
 
 Sys& platform() {
-    static WindowsSys instance;
-    return instance;
+    static Lasting<WindowsSys> instance;
+    return instance.get();
 }
 
 }  // namespace veltrimar::sys

@@ -6,6 +6,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "win/sys/lasting.h"
+
 namespace veltrimar::sys::host {
 
 namespace {
@@ -54,8 +56,8 @@ public:
 }  // namespace
 
 LinuxLive& kernel_live() {
-    static KernelLive live;
-    return live;
+    static Lasting<KernelLive> live;
+    return live.get();
 }
 
 }  // namespace veltrimar::sys::host

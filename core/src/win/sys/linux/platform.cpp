@@ -1,10 +1,11 @@
+#include "win/sys/lasting.h"
 #include "win/sys/linux/linux_sys.h"
 
 namespace veltrimar::sys {
 
 Sys& platform() {
-    static LinuxSys machine;
-    return machine;
+    static Lasting<LinuxSys> machine;
+    return machine.get();
 }
 
 }  // namespace veltrimar::sys
