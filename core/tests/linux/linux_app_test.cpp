@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "fake_tree.h"
 #include "probe_helpers.h"
+#include "win/sys/linux/sysfs.h"
 
 namespace veltrimar::sys::testing {
 namespace {
@@ -114,6 +116,28 @@ TEST_F(LinuxApp, KernelTreesComeFromTheRootAndOtherFilesFromTheDisk) {
     EXPECT_EQ(std::string(plain->begin(), plain->end()), "real file");
     EXPECT_FALSE(sys.read_file((tree.root() / "missing").string()));
     EXPECT_FALSE(sys.read_file(tree.root().string()));  // a directory
+}
+
+TEST_F(LinuxApp, FilesAreReadWholeUpToTheLimit) {
+    const std::string big(300 * 1024 + 7, 'x');  // larger than any one chunk
+    tree.file("empty", "");
+    tree.file("big", big);
+    struct Case {
+        const char* file;
+        std::size_t limit;
+        std::size_t want;
+    };
+    for (const Case c : {Case{"empty", 10, 0}, Case{"big", big.size() + 1, big.size()},
+                         Case{"big", big.size(), big.size()}, Case{"big", 5000, 5000}, Case{"big", 1, 1}}) {
+        const auto bytes = host::read_bytes(tree.root() / c.file, c.limit);
+        ASSERT_TRUE(bytes) << c.file << " " << c.limit;
+        EXPECT_EQ(bytes->size(), c.want) << c.file << " " << c.limit;
+        EXPECT_TRUE(std::all_of(bytes->begin(), bytes->end(), [](std::uint8_t b) { return b == 'x'; }));
+    }
+    // The kernel's files state a size of 0 (or 4096) whatever they hold.
+    const auto status = host::read_bytes("/proc/self/status", 1 << 20);
+    ASSERT_TRUE(status);
+    EXPECT_NE(std::string(status->begin(), status->end()).find("VmRSS:"), std::string::npos);
 }
 
 }  // namespace

@@ -7,24 +7,11 @@
 #include <unistd.h>
 
 #include "win/sys/lasting.h"
+#include "win/sys/linux/fd.h"
 
 namespace veltrimar::sys::host {
 
 namespace {
-
-class Fd {
-public:
-    explicit Fd(int fd) : fd_(fd) {}
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    ~Fd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 class KernelLive final : public LinuxLive {
 public:

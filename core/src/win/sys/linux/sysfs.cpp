@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
-#include <memory>
+#include <cerrno>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "win/sys/linux/fd.h"
 
 namespace veltrimar::sys::host {
 
 namespace {
-
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 bool is_space(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\0'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
@@ -20,20 +21,24 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::optional<std::vector<std::uint8_t>> read_bytes(const fs::path& file, std::size_t limit) {
-    std::unique_ptr<std::FILE, FileCloser> f(std::fopen(file.c_str(), "rbe"));
-    if (!f) return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    // sysfs reports a size of 4096 for every attribute, so read until the end instead.
-    std::uint8_t chunk[4096];
-    while (bytes.size() < limit) {
-        const std::size_t want = std::min(sizeof chunk, limit - bytes.size());
-        const std::size_t got = std::fread(chunk, 1, want, f.get());
-        bytes.insert(bytes.end(), chunk, chunk + got);
-        if (got < want) {
-            if (std::ferror(f.get())) return std::nullopt;
-            break;
-        }
+    Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    if (fd.get() < 0) return std::nullopt;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) return std::nullopt;
+    // A regular file is read in one go; sysfs and /proc report no true size (4096 or 0),
+    // so they are read until the end, as is a file that grew since fstat.
+    const std::size_t stated = S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    std::vector<std::uint8_t> bytes(std::min(limit, std::max(stated + 1, std::size_t{4096})));
+    std::size_t used = 0;
+    while (used < limit) {
+        if (used == bytes.size()) bytes.resize(std::min(limit, bytes.size() * 2));
+        const ssize_t got = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;
+        used += static_cast<std::size_t>(got);
     }
+    bytes.resize(used);
     return bytes;
 }
 
