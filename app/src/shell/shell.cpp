@@ -14,6 +14,7 @@
 
 #include "shell/commands.h"
 #include "shell/draw_hash.h"
+#include "shell/font_texture.h"
 #include "shell/repaint_gate.h"
 #include "ui/context.h"
 #include "ui/ui.h"
@@ -97,7 +98,7 @@ struct Loop final : WindowCommands {
     App* app = nullptr;
     bool input = false;
     bool in_frame = false;
-    bool atlas_uploaded = false;
+    bool drawn = false;  // a frame has reached the screen
     std::uint64_t last_shown = 0;  // fingerprint of what the screen shows
 
     void close_window() override { glfwSetWindowShouldClose(window, GLFW_TRUE); }
@@ -118,7 +119,7 @@ struct Loop final : WindowCommands {
         const std::uint64_t shown = draw_data_hash(*ImGui::GetDrawData()) ^
                                     (static_cast<std::uint64_t>(width) << 32) ^
                                     static_cast<std::uint64_t>(height);
-        if (!damaged && atlas_uploaded && shown == last_shown) {
+        if (!damaged && drawn && shown == last_shown) {
             in_frame = false;
             return animating;
         }
@@ -129,11 +130,7 @@ struct Loop final : WindowCommands {
         ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
         glfwSwapBuffers(window);
         in_frame = false;
-        if (!atlas_uploaded) {
-            // The first frame gave the font atlas to OpenGL; its CPU copy is not needed.
-            ImGui::GetIO().Fonts->ClearTexData();
-            atlas_uploaded = true;
-        }
+        drawn = true;
         return animating;
     }
 };
@@ -266,9 +263,14 @@ std::optional<Error> run(const std::string& app_name, const WindowOptions& optio
     if (!platform.ok) return Error{Error::Kind::Backend, "cannot attach ImGui to the window"};
     BackendGuard<ImGui_ImplOpenGL3_Shutdown> renderer{ImGui_ImplOpenGL3_Init("#version 130")};
     if (!renderer.ok) return Error{Error::Kind::Backend, "cannot start the ImGui OpenGL renderer"};
+    // Shaders and buffers now (with the toolkit's small default atlas), so that the
+    // backend never converts the program's atlas to RGBA.
+    if (!ImGui_ImplOpenGL3_CreateDeviceObjects())
+        return Error{Error::Kind::Backend, "cannot create the ImGui OpenGL objects"};
 
     std::unique_ptr<App> app = creator(CreationContext{repaint});
     if (!app) return Error{Error::Kind::Backend, "the application creator returned nothing"};
+    const FontTexture font_texture;
     loop.app = app.get();
 
     run_loop(loop, *repaint);
