@@ -50,7 +50,8 @@ std::unique_ptr<HealthSpeedApp> create_app_with(const shell::CreationContext& co
     ui::set_content_scale(scale);
     const ui::FontSet fonts = program_font_set(sys);
     // The kit's text sizes are the theme's; set before the atlas makes its default font.
-    apply_theme(ImGui::GetStyle(), scale);
+    // The style stays in points: the shell scales it to the monitor.
+    apply_theme(ImGui::GetStyle());
     ui::install_fonts(fonts, scale);
 
     const bool elevated = is_process_elevated(sys);

@@ -15,7 +15,7 @@ ImVec4 opaque(ui::Color c) {
 
 }  // namespace
 
-void apply_theme(ImGuiStyle& style, float scale) {
+void apply_theme(ImGuiStyle& style) {
     ImGuiStyle themed = style;
     ImGui::StyleColorsDark(&themed);
     ImVec4* colours = themed.Colors;
@@ -28,7 +28,6 @@ void apply_theme(ImGuiStyle& style, float scale) {
     colours[ImGuiCol_WindowBg] = opaque(palette::page_fill);
     themed.ItemSpacing = ImVec2(8.0f, 6.0f);
     themed.FramePadding = ImVec2(12.0f, 5.0f);  // the kit's buttons pad with this
-    if (scale != 1.0f) themed.ScaleAllSizes(scale);
     style = themed;
 
     ui::Theme& kit = ui::theme();

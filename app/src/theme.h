@@ -6,7 +6,8 @@
 namespace veltrimar {
 
 // Replaces the colours with the dark theme and applies the program's values to `style`
-// (sizes in points, scaled by `scale` pixels per point) and to the kit's text styles.
-void apply_theme(ImGuiStyle& style, float scale);
+// and to the kit's text styles. The sizes stay in points (one pixel per point): the
+// window shell scales a copy to the monitor.
+void apply_theme(ImGuiStyle& style);
 
 }  // namespace veltrimar

@@ -1,6 +1,9 @@
 #include "shell/shell.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <optional>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,7 +19,9 @@
 #include "shell/draw_hash.h"
 #include "shell/font_texture.h"
 #include "shell/repaint_gate.h"
+#include "shell/window_scale.h"
 #include "ui/context.h"
+#include "ui/fonts.h"
 #include "ui/ui.h"
 
 namespace veltrimar::shell {
@@ -52,12 +57,13 @@ public:
     explicit Repaint(float scale) : scale_(scale) {}
 
     void request_repaint(const char* /*file*/, int /*line*/) override { gate.request(); }
-    float content_scale() const override { return scale_; }
+    float content_scale() const override { return scale_.load(std::memory_order_relaxed); }
+    void set_content_scale(float scale) { scale_.store(scale, std::memory_order_relaxed); }
 
     RepaintGate gate{&glfwPostEmptyEvent};
 
 private:
-    const float scale_;
+    std::atomic<float> scale_;
 };
 
 struct GlfwSession {
@@ -98,6 +104,9 @@ struct Loop final : WindowCommands {
     App* app = nullptr;
     bool input = false;
     bool in_frame = false;
+    bool scale_changed = false;
+    // Re-derives everything drawn at the monitor's scale; outside ImGui's frame only.
+    std::function<void()> follow_scale;
     bool drawn = false;  // a frame has reached the screen
     std::uint64_t last_shown = 0;  // fingerprint of what the screen shows
 
@@ -107,6 +116,7 @@ struct Loop final : WindowCommands {
     // (`damaged`: it must be drawn again). True when the frame asks for another.
     bool draw_frame(bool damaged = false) {
         in_frame = true;
+        if (std::exchange(scale_changed, false) && follow_scale) follow_scale();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
@@ -148,6 +158,11 @@ void install_input_callbacks(GLFWwindow* window) {
     glfwSetWindowFocusCallback(window, [](GLFWwindow* w, int) { mark_input(w); });
     glfwSetCursorEnterCallback(window, [](GLFWwindow* w, int) { mark_input(w); });
     glfwSetFramebufferSizeCallback(window, [](GLFWwindow* w, int, int) { mark_input(w); });
+    // Windows has already resized the window to keep its size in points.
+    glfwSetWindowContentScaleCallback(window, [](GLFWwindow* w, float, float) {
+        loop_of(w).scale_changed = true;
+        mark_input(w);
+    });
     // Damaged contents are redrawn at once: on Windows the loop does not run while the
     // user drags the window's border.
     glfwSetWindowRefreshCallback(window, [](GLFWwindow* w) {
@@ -233,12 +248,11 @@ std::optional<Error> run(const std::string& app_name, const WindowOptions& optio
     float scale_x = 1.0f;
     float scale_y = 1.0f;
     glfwGetWindowContentScale(window.get(), &scale_x, &scale_y);
-    if (options.min_inner_width > 0.0f && options.min_inner_height > 0.0f) {
-        glfwSetWindowSizeLimits(window.get(),
-                                static_cast<int>(std::lround(options.min_inner_width * scale_x)),
-                                static_cast<int>(std::lround(options.min_inner_height * scale_y)),
-                                GLFW_DONT_CARE, GLFW_DONT_CARE);
-    }
+    const auto set_min_size = [&window, &options](float x, float y) {
+        if (const std::optional<PixelSize> min = min_inner_pixels(options, x, y))
+            glfwSetWindowSizeLimits(window.get(), min->width, min->height, GLFW_DONT_CARE, GLFW_DONT_CARE);
+    };
+    set_min_size(scale_x, scale_y);
     if (const auto& icon = options.icon; icon && icon->width > 0 && icon->height > 0 &&
                                          icon->rgba.size() >= std::size_t{4} * icon->width * icon->height) {
         GLFWimage image{static_cast<int>(icon->width), static_cast<int>(icon->height),
@@ -270,7 +284,23 @@ std::optional<Error> run(const std::string& app_name, const WindowOptions& optio
 
     std::unique_ptr<App> app = creator(CreationContext{repaint});
     if (!app) return Error{Error::Kind::Backend, "the application creator returned nothing"};
-    const FontTexture font_texture;
+    const ImGuiStyle style_in_points = ImGui::GetStyle();
+    ImGui::GetStyle() = scaled_style(style_in_points, scale_x);
+    std::optional<FontTexture> font_texture;
+    font_texture.emplace();
+    loop.follow_scale = [&] {
+        float x = 1.0f;
+        float y = 1.0f;
+        glfwGetWindowContentScale(window.get(), &x, &y);
+        set_min_size(x, y);
+        repaint->set_content_scale(x);
+        if (x == ui::content_scale()) return;
+        ui::set_content_scale(x);
+        font_texture.reset();
+        ui::rescale_fonts(x);
+        font_texture.emplace();
+        ImGui::GetStyle() = scaled_style(style_in_points, x);
+    };
     loop.app = app.get();
 
     run_loop(loop, *repaint);

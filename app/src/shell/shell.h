@@ -48,10 +48,14 @@ struct Error {
 // once the window is gone) and the scale from points to pixels.
 class GuiContext : public Repainter {
 public:
-    // Pixels per point of the window's monitor when the window was made.
+    // Pixels per point of the window's monitor.
     virtual float content_scale() const = 0;
 };
 
+// The creator installs the kit's fonts at the context's scale and leaves the ImGui style
+// in points; the shell scales a copy of that style to the monitor. When the window's
+// monitor changes scale, the shell follows between two frames: the minimum size, the
+// kit's scale, the fonts (from the kit's kept set) and the style.
 struct CreationContext {
     std::shared_ptr<GuiContext> gui;
 };

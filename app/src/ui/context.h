@@ -20,8 +20,9 @@ struct Theme {
 // The theme in force; change it before drawing (create_app installs it once).
 Theme& theme();
 
-// Points → pixels factor. Set once before install_fonts; the ImGui style is expected
-// to be scaled by the same factor (ImGuiStyle::ScaleAllSizes).
+// Points → pixels factor. Set before install_fonts, and between frames before
+// rescale_fonts when the monitor's scale changes; the ImGui style is expected to be
+// scaled by the same factor (ImGuiStyle::ScaleAllSizes).
 void set_content_scale(float scale);
 float content_scale();
 

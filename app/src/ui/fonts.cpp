@@ -1,4 +1,4 @@
-// The font set and the atlas built from it once at start-up.
+// The font set and the atlas built from it at start-up and at every change of scale.
 
 #include "ui/fonts.h"
 
@@ -101,8 +101,12 @@ FontSet default_font_set() {
 std::span<const float> installed_sizes() { return sizes; }
 
 void install_fonts(const FontSet& set, float content_scale) {
+    installed().set = set;
+    rescale_fonts(content_scale);
+}
+
+void rescale_fonts(float content_scale) {
     Installed& in = installed();
-    in.set = set;
     in.fonts.clear();
     in.scale = content_scale > 0 ? content_scale : 1;
 

@@ -1,5 +1,6 @@
 #pragma once
-// Font families and sizes of the window, built once into the toolkit's atlas.
+// Font families and sizes of the window, built into the toolkit's atlas at the window's
+// content scale.
 
 #include <cstdint>
 #include <map>
@@ -51,6 +52,11 @@ std::span<const float> installed_sizes();
 // skipped; a family with no usable key is not installed. Also makes proportional at
 // the theme's body size the toolkit's default font. Call before the first frame.
 void install_fonts(const FontSet& set, float content_scale);
+
+// Builds the atlas again from the kept set at another content scale (the window moved to
+// a monitor of another scale), replacing every font. Call between frames; the atlas's
+// texture must then be made again.
+void rescale_fonts(float content_scale);
 
 // The atlas font for a family and size, and the pixel size to draw it at. An unknown
 // family falls back to "proportional"; a size that was not built uses the nearest

@@ -17,6 +17,16 @@ ImFontAtlas& shared_atlas() {
     static ImFontAtlas atlas;
     return atlas;
 }
+float fonts_built_at = 0;  // scale the shared atlas was built for
+
+ImGuiStyle harness_style(float scale) {
+    ImGuiStyle style;
+    ImGui::StyleColorsDark(&style);
+    style.ItemSpacing = ImVec2(8, 6);
+    style.FramePadding = ImVec2(12, 5);
+    style.ScaleAllSizes(scale);
+    return style;
+}
 
 ImGuiWindow* window_holding(ImGuiID id, ImRect item) {
     ImGuiContext& g = *GImGui;
@@ -31,8 +41,8 @@ ImGuiWindow* window_holding(ImGuiID id, ImRect item) {
 
 }  // namespace
 
-Harness::Harness(Vec2 display, float scale) : previous_(ImGui::GetCurrentContext()), scale_(scale) {
-    static float fonts_built_at = 0;  // scale the shared atlas was built for
+Harness::Harness(Vec2 display, float scale)
+    : previous_(ImGui::GetCurrentContext()), display_(display), scale_(scale) {
     context_ = ImGui::CreateContext(&shared_atlas());
     ImGui::SetCurrentContext(context_);
     ImGuiIO& io = ImGui::GetIO();
@@ -46,11 +56,7 @@ Harness::Harness(Vec2 display, float scale) : previous_(ImGui::GetCurrentContext
     io.KeyMap[ImGuiKey_Space] = key_space;
     io.KeyMap[ImGuiKey_Enter] = key_enter;
 
-    ImGui::StyleColorsDark();
-    ImGuiStyle& style = ImGui::GetStyle();
-    style.ItemSpacing = ImVec2(8, 6);
-    style.FramePadding = ImVec2(12, 5);
-    style.ScaleAllSizes(scale);
+    ImGui::GetStyle() = harness_style(scale);
     set_content_scale(scale);
     theme() = Theme{};
     theme().text = Color::rgb(242, 242, 244);
@@ -69,6 +75,16 @@ Harness::~Harness() {
     trace::stop();
     ImGui::DestroyContext(context_);
     ImGui::SetCurrentContext(previous_);
+}
+
+void Harness::rescale(float scale) {
+    ImGui::SetCurrentContext(context_);
+    scale_ = scale;
+    ImGui::GetIO().DisplaySize = ImVec2(display_.x * scale, display_.y * scale);
+    ImGui::GetStyle() = harness_style(scale);
+    set_content_scale(scale);
+    rescale_fonts(scale);
+    fonts_built_at = scale;
 }
 
 trace::Trace Harness::frame(Draw draw) {

@@ -33,6 +33,10 @@ public:
     Harness(const Harness&) = delete;
     Harness& operator=(const Harness&) = delete;
 
+    // Moves the harness to another content scale between frames, as the shell does when
+    // the window's monitor changes scale: display, style and fonts follow it.
+    void rescale(float scale);
+
     // Runs one frame and returns its trace.
     trace::Trace frame(Draw draw);
     // Runs frames until the layout has settled (at most 8) and returns the last trace.
@@ -60,6 +64,7 @@ public:
 private:
     ImGuiContext* context_;
     ImGuiContext* previous_;
+    Vec2 display_;
     float scale_;
 };
 

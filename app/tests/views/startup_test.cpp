@@ -110,7 +110,7 @@ TEST(Theme, IsTheDarkThemeWithTheProgramsValues) {
     ImGuiStyle light;
     ImGui::StyleColorsLight(&light);  // whatever the system's setting, the base is dark
     ImGuiStyle style = light;
-    apply_theme(style, 1.0f);
+    apply_theme(style);
     ImGuiStyle dark;
     ImGui::StyleColorsDark(&dark);
 
@@ -132,15 +132,6 @@ TEST(Theme, IsTheDarkThemeWithTheProgramsValues) {
     EXPECT_EQ(ui::theme().body_size, 14.0f);
     EXPECT_EQ(ui::theme().button_size, 14.0f);
     EXPECT_EQ(ui::theme().small_size, 12.0f);
-}
-
-TEST(Theme, SizesFollowTheContentScale) {
-    ImGuiStyle style;
-    apply_theme(style, 2.0f);
-    EXPECT_EQ(style.ItemSpacing.x, 16.0f);
-    EXPECT_EQ(style.ItemSpacing.y, 12.0f);
-    EXPECT_EQ(style.FramePadding.x, 24.0f);
-    EXPECT_EQ(style.FramePadding.y, 10.0f);
 }
 
 TEST(Icon, StoredImageIsA256PixelRgbaPng) {
