@@ -22,6 +22,26 @@ TEST(WindowScale, MinimumSizeInPixels) {
     }
 }
 
+TEST(WindowScale, SizeInPointsKeptAcrossAChangeOfScale) {
+    struct Case {
+        PixelSize now;
+        float points_w, points_h, scale;
+        std::optional<PixelSize> want;
+    };
+    for (const Case c : {
+             // 150 % → 100 %: Windows kept the old minimum of 1380 × 930 pixels.
+             Case{{1380, 930}, 1240, 860, 1.0f, PixelSize{1240, 860}},
+             // 100 % → 200 %: Windows already gave the size in points; nothing to do.
+             Case{{2480, 1720}, 1240, 860, 2.0f, std::nullopt},
+             Case{{1551, 1075}, 1240, 860, 1.25f, std::nullopt},  // within a pixel
+             Case{{1000, 700}, 0, 860, 1.0f, std::nullopt},        // no frame drawn yet
+             Case{{1000, 700}, 1240, 860, 0.0f, std::nullopt},
+         }) {
+        EXPECT_EQ(size_keeping_points(c.now, c.points_w, c.points_h, c.scale), c.want)
+            << c.now.width << " " << c.scale;
+    }
+}
+
 ImGuiStyle themed() {
     ImGuiStyle style;
     apply_theme(style);

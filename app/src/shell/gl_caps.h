@@ -29,11 +29,13 @@ inline GlVersion parse_gl_version(std::string_view text) {
 inline bool has_texture_swizzle(std::string_view version, std::string_view extensions) {
     const GlVersion v = parse_gl_version(version);
     if (v.major > 3 || (v.major == 3 && v.minor >= 3)) return true;
-    for (std::string_view name : {std::string_view("GL_ARB_texture_swizzle"), std::string_view("GL_EXT_texture_swizzle")}) {
-        for (std::size_t at = extensions.find(name); at != std::string_view::npos; at = extensions.find(name, at + 1)) {
-            const std::size_t end = at + name.size();
-            if ((at == 0 || extensions[at - 1] == ' ') && (end == extensions.size() || extensions[end] == ' ')) return true;
-        }
+    // The extension string is a list of names separated by spaces.
+    for (std::size_t pos = 0; pos < extensions.size();) {
+        std::size_t end = extensions.find(' ', pos);
+        if (end == std::string_view::npos) end = extensions.size();
+        const std::string_view name = extensions.substr(pos, end - pos);
+        if (name == "GL_ARB_texture_swizzle" || name == "GL_EXT_texture_swizzle") return true;
+        pos = end + 1;
     }
     return false;
 }

@@ -105,6 +105,9 @@ struct Loop final : WindowCommands {
     bool input = false;
     bool in_frame = false;
     bool scale_changed = false;
+    // The window's size in points as of the last frame, before any change of scale.
+    float width_points = 0.0f;
+    float height_points = 0.0f;
     // Re-derives everything drawn at the monitor's scale; outside ImGui's frame only.
     std::function<void()> follow_scale;
     bool drawn = false;  // a frame has reached the screen
@@ -112,11 +115,22 @@ struct Loop final : WindowCommands {
 
     void close_window() override { glfwSetWindowShouldClose(window, GLFW_TRUE); }
 
+    void remember_size_in_points() {
+        int w = 0;
+        int h = 0;
+        glfwGetWindowSize(window, &w, &h);
+        const float scale = ui::content_scale();
+        if (w <= 0 || h <= 0 || !(scale > 0.0f)) return;
+        width_points = static_cast<float>(w) / scale;
+        height_points = static_cast<float>(h) / scale;
+    }
+
     // Runs one frame and renders it unless the screen already shows exactly that
     // (`damaged`: it must be drawn again). True when the frame asks for another.
     bool draw_frame(bool damaged = false) {
         in_frame = true;
         if (std::exchange(scale_changed, false) && follow_scale) follow_scale();
+        remember_size_in_points();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
         ImGui::NewFrame();
@@ -295,6 +309,11 @@ std::optional<Error> run(const std::string& app_name, const WindowOptions& optio
         set_min_size(x, y);
         repaint->set_content_scale(x);
         if (x == ui::content_scale()) return;
+        int w = 0;
+        int h = 0;
+        glfwGetWindowSize(window.get(), &w, &h);
+        if (const auto size = size_keeping_points({w, h}, loop.width_points, loop.height_points, x))
+            glfwSetWindowSize(window.get(), size->width, size->height);
         ui::set_content_scale(x);
         font_texture.reset();
         ui::rescale_fonts(x);
