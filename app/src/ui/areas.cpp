@@ -227,29 +227,19 @@ Rect Ui::run_child(Flow flow, Rect max_rect, std::uint32_t child_id, Body body) 
     return used;
 }
 
-Rect Ui::row(Body body) {
+Rect Ui::nested(Flow flow, Body body) {
     const std::uint32_t id = next_child_id();
     const Rect bounds = begin_child(expected_child_size(id, {}));
-    const Rect used = run_child(Flow::Row, bounds, id, body);
+    const Rect used = run_child(flow, bounds, id, body);
     advance(used);
     return used;
 }
 
-Rect Ui::wrap(Body body) {
-    const std::uint32_t id = next_child_id();
-    const Rect bounds = begin_child(expected_child_size(id, {}));
-    const Rect used = run_child(Flow::Wrap, bounds, id, body);
-    advance(used);
-    return used;
-}
+Rect Ui::row(Body body) { return nested(Flow::Row, body); }
 
-Rect Ui::column(Body body) {
-    const std::uint32_t id = next_child_id();
-    const Rect bounds = begin_child(expected_child_size(id, {}));
-    const Rect used = run_child(Flow::Column, bounds, id, body);
-    advance(used);
-    return used;
-}
+Rect Ui::wrap(Body body) { return nested(Flow::Wrap, body); }
+
+Rect Ui::column(Body body) { return nested(Flow::Column, body); }
 
 Rect Ui::right_to_left(Body body) {
     const std::uint32_t id = next_child_id();

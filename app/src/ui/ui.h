@@ -121,6 +121,8 @@ private:
     float remembered(std::uint32_t id, int axis) const;
     void remember(std::uint32_t id, Vec2 size);
     Rect run_child(Flow flow, Rect max_rect, std::uint32_t child_id, Body body);
+    // A nested area of unknown size at the next position, laid out by `flow`.
+    Rect nested(Flow flow, Body body);
     Vec2 expected_child_size(std::uint32_t child_id, Vec2 known) const;
 
     Flow flow_;
