@@ -3,6 +3,7 @@
 // per-frame state. Not for views.
 
 #include <cmath>
+#include <string>
 #include <string_view>
 
 #include <imgui.h>
@@ -12,6 +13,7 @@
 #include "ui/fonts.h"
 #include "ui/geometry.h"
 #include "ui/style.h"
+#include "ui/trace.h"
 
 namespace ui::detail {
 
@@ -69,5 +71,19 @@ void note_tooltip_shown(ImGuiID key);
 // Splitters for frames, one per nesting depth, reused across frames.
 ImDrawListSplitter& push_splitter();
 void pop_splitter();
+
+// The trace record of a drawn text; callers add what only they know.
+inline trace::Item text_item(const ResolvedText& t, Rect rect, std::string_view text,
+                             const char* widget) {
+    trace::Item item;
+    item.kind = trace::Kind::Text;
+    item.rect = rect;
+    item.color = t.color;
+    item.text = std::string(text);
+    item.family = std::string(t.text_family);
+    item.size = t.size;
+    item.widget = widget;
+    return item;
+}
 
 }  // namespace ui::detail

@@ -44,17 +44,7 @@ Rect Painter::text(Vec2 top_left, std::string_view text, const TextStyle& style)
     const detail::ResolvedText t = detail::resolve(style, theme().body_size);
     const Rect rect = Rect::from_size(top_left, detail::layout_size(t, text, 0));
     detail::draw_text(ImGui::GetWindowDrawList(), t, top_left, text, 0);
-    if (trace::recording()) {
-        trace::Item item;
-        item.kind = trace::Kind::Text;
-        item.rect = rect;
-        item.color = t.color;
-        item.text = std::string(text);
-        item.family = std::string(t.text_family);
-        item.size = t.size;
-        item.widget = "painter";
-        trace::add(std::move(item));
-    }
+    if (trace::recording()) trace::add(detail::text_item(t, rect, text, "painter"));
     return rect;
 }
 

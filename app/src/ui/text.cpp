@@ -129,15 +129,8 @@ Response Ui::label(std::string_view text, const TextStyle& style) {
     const bool show_full = cut && r.hovered && detail::show_tooltip(text);
 
     if (trace::recording()) {
-        trace::Item item;
-        item.kind = trace::Kind::Text;
-        item.rect = rect;
-        item.color = t.color;
-        item.text = std::string(text);
-        item.family = std::string(t.text_family);
-        item.size = t.size;
+        trace::Item item = detail::text_item(t, rect, text, "label");
         item.truncated = cut;
-        item.widget = "label";
         item.hovered = r.hovered;
         item.clipped = !visible;
         if (cut) {
