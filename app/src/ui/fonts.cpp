@@ -23,9 +23,17 @@ constexpr std::array<float, 12> sizes{11, 12, 12.5f, 14, 14.5f, 15, 17, 22, 26, 
 // The monospace family is the toolkit's; the window draws no text in it, so it is built
 // only at the small and body sizes.
 constexpr std::array<float, 2> monospace_sizes{12, 14};
-// Sizes whose texts hold symbols above U+FFFF (🛡 🌡 🖴 👁 🙈: buttons, pills, card
-// headings) and most texts read from Windows (names, labels).
-constexpr std::array<float, 3> astral_sizes{12.5f, 14, 15};
+// Where the window draws its symbols above U+FFFF: 🛡 👁 🙈 on buttons (proportional 14),
+// 🌡 🖴 in card headings (proportional 15) and 🌡 in pills (bold 12.5).
+struct AstralUse {
+    std::string_view family;
+    float size;
+};
+constexpr std::array<AstralUse, 3> astral_uses{{
+    {family::proportional, 14},
+    {family::proportional, 15},
+    {family::bold, 12.5f},
+}};
 
 // Latin, Latin-1, punctuation, arrows and the symbols of the window.
 constexpr ImWchar glyph_ranges[] = {
@@ -46,8 +54,9 @@ constexpr ImWchar glyph_ranges[] = {
     0,
 };
 // Glyphs far up the code space: each font holding one gets a lookup table as large as
-// its highest code point (64 Ki entries for U+FFFD, 128 Ki for the astral symbols),
-// so only the astral sizes carry them. Elsewhere a replacement character shows as "?".
+// its highest code point (128 Ki entries, about 1 MiB), so they are built only where they
+// are drawn. The replacement character comes along at no cost there; elsewhere it shows
+// as ImGui's fallback "?" (only volume labels, read as UTF-16, can hold one).
 constexpr ImWchar astral_ranges[] = {
     0xFFFD, 0xFFFD,                  // replacement character
     0x1F321, 0x1F321,                // 🌡
@@ -71,6 +80,16 @@ Installed& installed() {
 
 std::span<const std::uint8_t> bytes_of(const char* data, std::size_t size) {
     return {reinterpret_cast<const std::uint8_t*>(data), size};
+}
+
+// The keys of a family whose bytes hold a usable font, in fallback order.
+std::vector<std::string> usable_keys(const FontSet& set, const std::vector<std::string>& keys) {
+    std::vector<std::string> usable;
+    for (const std::string& key : keys) {
+        const auto it = set.data.find(key);
+        if (it != set.data.end() && is_usable_font(it->second.bytes())) usable.push_back(key);
+    }
+    return usable;
 }
 
 }  // namespace
@@ -115,21 +134,24 @@ void rescale_fonts(float content_scale) {
     atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     std::map<std::vector<std::string>, std::string> built;  // usable key list → first family built with it
     for (const auto& [family_name, keys] : in.set.families) {
-        std::vector<std::string> usable;
-        for (const std::string& key : keys) {
-            const auto it = in.set.data.find(key);
-            if (it != in.set.data.end() && is_usable_font(it->second.bytes())) usable.push_back(key);
-        }
+        const std::vector<std::string> usable = usable_keys(in.set, keys);
         if (usable.empty()) continue;
         if (const auto same = built.find(usable); same != built.end()) {
             in.fonts[family_name] = in.fonts[same->second];  // same faces: share the atlas fonts
             continue;
         }
         built.emplace(usable, family_name);
+        // Families with the same faces share these fonts, so they carry what any of them draws.
+        std::vector<std::string_view> sharing;
+        for (const auto& [other_name, other_keys] : in.set.families)
+            if (usable_keys(in.set, other_keys) == usable) sharing.push_back(other_name);
         const std::span<const float> family_sizes =
             family_name == family::monospace ? std::span<const float>(monospace_sizes) : std::span<const float>(sizes);
         for (const float size : family_sizes) {
-            const bool astral = std::find(astral_sizes.begin(), astral_sizes.end(), size) != astral_sizes.end();
+            const bool astral = std::any_of(astral_uses.begin(), astral_uses.end(), [&](const AstralUse& use) {
+                return use.size == size &&
+                       std::find(sharing.begin(), sharing.end(), use.family) != sharing.end();
+            });
             ImFont* font = nullptr;
             for (const ImWchar* ranges : {glyph_ranges, astral ? astral_ranges : nullptr}) {
                 if (ranges == nullptr) continue;

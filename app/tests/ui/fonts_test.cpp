@@ -95,4 +95,30 @@ TEST(Fonts, KeysWithUnusableBytesAreLeftOutOfTheirFamilies) {
     ui::install_fonts(normal, 1);
 }
 
+TEST(Fonts, HighGlyphsOnlyWhereTheyAreDrawnWhenBoldHasFacesOfItsOwn) {
+    ui::test::Harness h;
+    ui::FontSet set = ui::default_font_set();
+    set.families["bold"] = {"symbola", "dejavu-sans"};  // faces of its own, as with the Windows fonts
+    ui::install_fonts(set, 1);
+    const auto has = [](const char* family, float size, const char* utf8) {
+        return ui::font_for(family, size).font->FindGlyphNoFallback(static_cast<ImWchar>(codepoint(utf8))) !=
+               nullptr;
+    };
+    const auto table = [](const char* family, float size) { return ui::font_for(family, size).font->IndexLookup.Size; };
+    ASSERT_NE(ui::font_for("bold", 15).font, ui::font_for("proportional", 15).font);
+    for (const char* symbol : {"🛡", "👁", "🙈"}) EXPECT_TRUE(has("proportional", 14, symbol)) << symbol;
+    for (const char* symbol : {"🌡", "🖴"}) EXPECT_TRUE(has("proportional", 15, symbol)) << symbol;
+    EXPECT_TRUE(has("bold", 12.5f, "🌡"));
+    EXPECT_TRUE(has("proportional", 14, "\uFFFD"));
+    // Every other font keeps a small glyph lookup table (one past U+FFFF is about 1 MiB).
+    for (const float size : {12.5f, 14.0f, 15.0f, 22.0f}) {
+        EXPECT_LE(table(size == 12.5f ? "proportional" : "bold", size), 0x3000) << size;
+    }
+    EXPECT_LE(table("monospace", 14), 0x3000);
+    // Restore the harness's fonts for the tests that follow.
+    ui::FontSet normal = ui::default_font_set();
+    normal.families["bold"] = normal.families["proportional"];
+    ui::install_fonts(normal, 1);
+}
+
 }  // namespace
