@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "thread_start.h"
+#include "thread_start_linux.h"
 
 namespace veltrimar {
 
@@ -39,15 +40,19 @@ struct Attributes {
     int init_error;
 };
 
-std::string error_text(int code) { return std::system_category().message(code); }
+std::string error_text(int code) {
+    return std::system_category().message(code);
+}
 
 }  // namespace
 
-std::optional<std::string> start_detached_thread(const char* name, std::function<void()> body) {
+std::optional<std::string> start_detached_thread_with(ThreadCreate create, const char* name,
+                                                      std::function<void()> body) {
     Attributes attributes;
     if (attributes.init_error != 0) return error_text(attributes.init_error);
     pthread_attr_t& attr = attributes.attr;
-    if (const int rc = pthread_attr_setstacksize(&attr, stack_bytes); rc != 0) return error_text(rc);
+    if (const int rc = pthread_attr_setstacksize(&attr, stack_bytes); rc != 0)
+        return error_text(rc);
     if (const int rc = pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED); rc != 0) {
         return error_text(rc);
     }
@@ -55,11 +60,15 @@ std::optional<std::string> start_detached_thread(const char* name, std::function
     auto start = std::make_unique<Start>(
         Start{.name = std::string(name).substr(0, name_bytes), .body = std::move(body)});
     pthread_t thread;
-    if (const int rc = pthread_create(&thread, &attr, thread_entry, start.get()); rc != 0) {
+    if (const int rc = create(&thread, &attr, thread_entry, start.get()); rc != 0) {
         return error_text(rc);
     }
     static_cast<void>(start.release());  // owned by the thread from here on
     return std::nullopt;
+}
+
+std::optional<std::string> start_detached_thread(const char* name, std::function<void()> body) {
+    return start_detached_thread_with(pthread_create, name, std::move(body));
 }
 
 }  // namespace veltrimar
