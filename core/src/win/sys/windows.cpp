@@ -16,6 +16,8 @@ namespace veltrimar::sys {
 namespace {
 
 static_assert(sizeof(wchar_t) == sizeof(char16_t));
+// The queries hand GetTokenInformation a 4-byte buffer aligned like a DWORD.
+static_assert(sizeof(TOKEN_ELEVATION) == 4 && alignof(TOKEN_ELEVATION) == alignof(std::uint32_t));
 
 LPCWSTR w(const char16_t* s) {
     return reinterpret_cast<LPCWSTR>(s);
