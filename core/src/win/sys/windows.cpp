@@ -3,6 +3,7 @@
 // windows.h first: shellapi.h builds on its types.
 #include <windows.h>
 
+#include <objbase.h>
 #include <shellapi.h>
 
 #include <algorithm>
@@ -30,6 +31,16 @@ HANDLE native(Handle h) {
 }
 Handle ours(HANDLE h) {
     return reinterpret_cast<Handle>(h);
+}
+
+// ShellExecuteW may hand the verb to a shell extension through COM, so its calling
+// thread must be in an apartment first. Once per thread, never left: the thread that
+// relaunches is the UI thread, which lives until the process ends. S_FALSE (already in
+// one) and RPC_E_CHANGED_MODE (in another kind) both leave a usable thread.
+void enter_com_apartment() {
+    thread_local const HRESULT entered =
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+    static_cast<void>(entered);
 }
 
 // UTF-8 of a UTF-16 text; none when it holds an unpaired surrogate.
@@ -121,6 +132,7 @@ class WindowsSys final : public Sys {
 
     std::intptr_t shell_execute(const char16_t* verb, const char16_t* file, const char16_t* params,
                                 const char16_t* dir, int show) override {
+        enter_com_apartment();
         return reinterpret_cast<std::intptr_t>(
             ShellExecuteW(nullptr, w(verb), w(file), w(params), w(dir), show));
     }
