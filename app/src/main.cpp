@@ -1,11 +1,11 @@
 // Veltrimar: one window with every physical disk's specifications, health,
 // temperature and live read/write speed.
-#include <cstdio>
 #include <memory>
 
 #include "app.h"
 #include "icon.h"
 #include "shell/shell.h"
+#include "startup_error.h"
 
 int main() {
     using namespace veltrimar;
@@ -19,8 +19,7 @@ int main() {
     options.icon = decode_icon(stored_icon_png());
 
     if (auto error = shell::run("Veltrimar", options, create_app)) {
-        const std::string line = "Error: " + error->debug_description() + "\n";
-        std::fputs(line.c_str(), stderr);
+        report_startup_error(sys::platform(), error->debug_description());
         return 1;
     }
     return 0;

@@ -502,6 +502,16 @@ std::intptr_t FakeSys::shell_execute(const char16_t* verb, const char16_t* file,
     return shell_execute_result;
 }
 
+int FakeSys::message_box(const char16_t* text, const char16_t* caption, std::uint32_t type) {
+    Lock lock(mutex_);
+    Call c = make_call("MessageBoxW", {}, message_box_result != 0);
+    c.text = utf8_or_none(text);
+    c.caption = utf8_or_none(caption);
+    c.box_type = type;
+    record(std::move(c));
+    return message_box_result;
+}
+
 std::optional<std::string> FakeSys::environment_variable(const std::string& name) {
     Lock lock(mutex_);
     auto it = environment.find(name);

@@ -71,6 +71,9 @@ struct Call {
     // ShellExecuteW
     std::optional<std::string> verb, params, dir;
     int show = 0;
+    // MessageBoxW
+    std::optional<std::string> text, caption;
+    std::uint32_t box_type = 0;
 };
 
 class FakeSys;
@@ -196,6 +199,7 @@ class FakeSys final : public Sys {
     std::map<std::uint32_t, Answer> token_information;  // by class; else refused
     std::optional<std::u16string> executable;
     std::intptr_t shell_execute_result = 42;
+    int message_box_result = 1;  // IDOK
     std::map<std::string, std::string> environment;
     std::map<std::string, Bytes> files;
 
@@ -227,6 +231,7 @@ class FakeSys final : public Sys {
     std::optional<std::u16string> executable_path() override;
     std::intptr_t shell_execute(const char16_t* verb, const char16_t* file, const char16_t* params,
                                 const char16_t* dir, int show) override;
+    int message_box(const char16_t* text, const char16_t* caption, std::uint32_t type) override;
     std::optional<std::string> environment_variable(const std::string& name) override;
     std::optional<std::vector<std::uint8_t>> read_file(const std::string& path) override;
 

@@ -58,6 +58,9 @@ inline constexpr std::uint32_t token_elevation_class = 20;  // TokenElevation
 
 inline constexpr int sw_shownormal = 1;
 
+inline constexpr std::uint32_t mb_ok = 0x0;
+inline constexpr std::uint32_t mb_iconerror = 0x10;
+
 class Sys {
 public:
     virtual ~Sys() = default;
@@ -94,6 +97,9 @@ public:
     virtual std::intptr_t shell_execute(const char16_t* verb, const char16_t* file,
                                         const char16_t* params, const char16_t* dir,
                                         int show) = 0;
+    // MessageBoxW with no owner window: returns once the box is closed, 0 when none
+    // could be shown.
+    virtual int message_box(const char16_t* text, const char16_t* caption, std::uint32_t type) = 0;
     // An environment variable as UTF-8; none when unset or not valid text.
     virtual std::optional<std::string> environment_variable(const std::string& name) = 0;
     // The whole file at a Windows-style UTF-8 path; none on any error.

@@ -137,6 +137,10 @@ class WindowsSys final : public Sys {
             ShellExecuteW(nullptr, w(verb), w(file), w(params), w(dir), show));
     }
 
+    int message_box(const char16_t* text, const char16_t* caption, std::uint32_t type) override {
+        return MessageBoxW(nullptr, w(text), w(caption), type);
+    }
+
     std::optional<std::string> environment_variable(const std::string& name) override {
         const std::u16string wide_name = to_utf16z(name);
         std::vector<wchar_t> value(256);

@@ -102,6 +102,13 @@ std::intptr_t LinuxSys::shell_execute(const char16_t* verb, const char16_t* file
     return started;
 }
 
+// No box: the program on Linux is started from a terminal, where its caller has already
+// written the text to standard error, and a dialog would need a toolkit of its own.
+int LinuxSys::message_box(const char16_t* /*text*/, const char16_t* /*caption*/,
+                          std::uint32_t /*type*/) {
+    return 0;
+}
+
 std::optional<std::string> LinuxSys::environment_variable(const std::string& name) {
     const char* value = std::getenv(name.c_str());
     if (!value || !is_valid_utf8(value)) return std::nullopt;

@@ -51,6 +51,7 @@ public:
     std::optional<std::u16string> executable_path() override;
     std::intptr_t shell_execute(const char16_t* verb, const char16_t* file, const char16_t* params,
                                 const char16_t* dir, int show) override;
+    int message_box(const char16_t* text, const char16_t* caption, std::uint32_t type) override;
     std::optional<std::string> environment_variable(const std::string& name) override;
     std::optional<std::vector<std::uint8_t>> read_file(const std::string& path) override;
 
