@@ -68,6 +68,12 @@ ImGuiID tooltip_shown_last_frame();
 ImGuiID tooltip_shown_this_frame();
 void note_tooltip_shown(ImGuiID key);
 
+// A rectangle in points on the nearest whole pixels.
+ImRect pixel_rect(Rect rect);
+// Outline of rect on whole pixels just inside its edge: a width of w points covers
+// exactly round(w × scale) pixels (at least one), sharp on straight edges.
+void add_outline(ImDrawList* list, Rect rect, float radius, Stroke stroke);
+
 // Splitters for frames, one per nesting depth, reused across frames.
 ImDrawListSplitter& push_splitter();
 void pop_splitter();

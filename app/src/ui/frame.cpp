@@ -51,7 +51,9 @@ Rect Ui::frame(const FrameStyle& style, Body body) {
     splitter.SetCurrentChannel(list, 0);
     const bool tracing = trace::recording();
     if (style.fill.a > 0) {
-        list->AddRectFilled(detail::px(outer.min), detail::px(outer.max), detail::to_imgui(style.fill),
+        // On the outline's pixels, so that no sliver of fill shows outside it.
+        const ImRect r = detail::pixel_rect(outer);
+        list->AddRectFilled(r.Min, r.Max, detail::to_imgui(style.fill),
                             style.radius * content_scale());
         if (tracing) {
             trace::Item item;
@@ -64,10 +66,7 @@ Rect Ui::frame(const FrameStyle& style, Body body) {
         }
     }
     if (style.stroke.width > 0 && style.stroke.color.a > 0) {
-        const float inset = style.stroke.width / 2;
-        list->AddRect(detail::px(outer.min + Vec2{inset, inset}), detail::px(outer.max - Vec2{inset, inset}),
-                      detail::to_imgui(style.stroke.color), std::max(0.0f, style.radius - inset) * content_scale(),
-                      0, style.stroke.width * content_scale());
+        detail::add_outline(list, outer, style.radius, style.stroke);
         if (tracing) {
             trace::Item item;
             item.kind = trace::Kind::Stroke;

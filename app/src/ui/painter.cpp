@@ -1,5 +1,7 @@
 // The painter: shapes and text at given positions, recorded in the trace.
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "ui/context.h"
@@ -8,6 +10,25 @@
 #include "ui/trace.h"
 
 namespace ui {
+namespace detail {
+
+ImRect pixel_rect(Rect rect) {
+    const ImRect r = px(rect);
+    return {{std::round(r.Min.x), std::round(r.Min.y)}, {std::round(r.Max.x), std::round(r.Max.y)}};
+}
+
+void add_outline(ImDrawList* list, Rect rect, float radius, Stroke stroke) {
+    const float s = content_scale();
+    const float width = std::max(1.0f, std::round(stroke.width * s));
+    // ImGui strokes the path half a pixel inside the corners it is given; from there the
+    // outline's centre lies width / 2 inside the edge, so it covers whole pixels.
+    const float in = width / 2 - 0.5f;
+    const ImRect r = pixel_rect(rect);
+    list->AddRect({r.Min.x + in, r.Min.y + in}, {r.Max.x - in, r.Max.y - in},
+                  to_imgui(stroke.color), std::max(0.0f, radius * s - width / 2), 0, width);
+}
+
+}  // namespace detail
 
 void Painter::rect_filled(Rect rect, float radius, Color fill) const {
     ImGui::GetWindowDrawList()->AddRectFilled(detail::px(rect.min), detail::px(rect.max), detail::to_imgui(fill),
@@ -24,11 +45,7 @@ void Painter::rect_filled(Rect rect, float radius, Color fill) const {
 
 void Painter::rect_stroke(Rect rect, float radius, Stroke stroke) const {
     if (stroke.width <= 0) return;
-    const float inset = stroke.width / 2;
-    ImGui::GetWindowDrawList()->AddRect(detail::px(rect.min + Vec2{inset, inset}),
-                                        detail::px(rect.max - Vec2{inset, inset}), detail::to_imgui(stroke.color),
-                                        (radius > inset ? radius - inset : 0) * content_scale(), 0,
-                                        stroke.width * content_scale());
+    detail::add_outline(ImGui::GetWindowDrawList(), rect, radius, stroke);
     if (trace::recording()) {
         trace::Item item;
         item.kind = trace::Kind::Stroke;

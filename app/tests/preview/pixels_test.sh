@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Pixel samples of the preview window's screenshot (run under xvfb-run): card outlines
+# land on whole pixels. A 1-point `card_stroke` outline is exactly SCALE pixels of
+# (54,54,59) between the page and the card fill, the selected card's 2-point `accent`
+# outline exactly 2 × SCALE pixels of (236,78,140).
+#   pixels_test.sh XWIN SHOT.png SCALE PREVIEW
+set -uo pipefail
+xwin=$1 shot=$2 scale=$3 preview=$4
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+page="30,30,32" card="38,38,41" stroke="54,54,59" accent="236,78,140"
+
+if [ "$scale" != 1 ]; then
+  "$xwin" resources "Xft.dpi: $((96 * scale))" &
+  holder=$!
+  trap 'kill $holder 2>/dev/null' EXIT
+  sleep 0.2
+fi
+
+"$preview" 920 620 >"$shot.log" 2>&1 &
+pid=$!
+id=$("$xwin" find "Veltrimar" 60) || { echo "FAIL: no window"; cat "$shot.log"; kill "$pid"; exit 1; }
+sleep "${PREVIEW_SETTLE:-3}"
+import -window "$id" "$shot" || fail "screenshot"
+"$xwin" close "$id"
+wait "$pid" || fail "exit code $?"
+[ -f "$shot" ] || exit 1
+echo "screenshot: $shot"
+
+# The colour runs along a line of pixels, one "R,G,B LENGTH START" per run.
+runs() {
+  convert "$shot" -crop "$1" +repage txt:- | awk -v vertical="$2" -F'[ :(),]+' '
+    NR == 1 { next }
+    { pos = vertical ? $2 : $1; c = $3 "," $4 "," $5
+      if (c != last) { if (n) print last, n, start; last = c; n = 0; start = pos }
+      n++ }
+    END { if (n) print last, n, start }'
+}
+
+# Runs of `colour` exactly `length` long with `before` and `after` on either side;
+# prints their starting positions.
+edges() {
+  awk -v b="$2" -v c="$3" -v l="$4" -v a="$5" '
+    { col[NR] = $1; len[NR] = $2; at[NR] = $3 }
+    END { for (i = 2; i < NR; i++)
+            if (col[i - 1] == b && col[i] == c && len[i] == l && col[i + 1] == a) print at[i] }' <<<"$1"
+}
+
+# Any run of `colour`, whatever its neighbours and length: "LENGTH START" each.
+any_runs() { awk -v c="$2" '$1 == c { print $2, $3 }' <<<"$1"; }
+
+read -r w h < <(convert "$shot" -format '%w %h' info:)
+n=$scale
+
+# Down the first column of cards, 100 points in from the page margin: on the straight
+# part of every top and bottom edge (corner radii are at most 12 points).
+x=$((132 * n))
+column=$(runs "1x${h}+${x}+0" 1)
+sel_top=$(edges "$column" "$page" "$accent" $((2 * n)) "$card" | head -n 1)
+[ -n "$sel_top" ] || fail "column x=$x: no top edge of $((2 * n)) px of accent; accent runs: $(any_runs "$column" "$accent" | head -n 4 | tr '\n' ' ')"
+[ -n "$(edges "$column" "$card" "$accent" $((2 * n)) "$page")" ] || fail "column x=$x: no bottom edge of $((2 * n)) px of accent"
+[ -n "$(edges "$column" "$page" "$stroke" "$n" "$card")" ] || fail "column x=$x: no top edge of $n px of card_stroke; runs: $(any_runs "$column" "$stroke" | head -n 4 | tr '\n' ' ')"
+[ -n "$(edges "$column" "$card" "$stroke" "$n" "$page")" ] || fail "column x=$x: no bottom edge of $n px of card_stroke"
+
+# Across the selected card, below its rounded corners: its two sides, then the
+# neighbour's.
+if [ -n "$sel_top" ]; then
+  y=$((sel_top + 40 * n))
+  across=$(runs "${w}x1+0+${y}" 0)
+  left=$(edges "$across" "$page" "$accent" $((2 * n)) "$card" | head -n 1)
+  [ -n "$left" ] || fail "row y=$y: no left edge of $((2 * n)) px of accent; accent runs: $(any_runs "$across" "$accent" | head -n 4 | tr '\n' ' ')"
+  [ "$left" = "$((32 * n))" ] || fail "row y=$y: the selected card starts at x=$left, not $((32 * n))"
+  [ -n "$(edges "$across" "$card" "$accent" $((2 * n)) "$page")" ] || fail "row y=$y: no right edge of $((2 * n)) px of accent"
+  [ -n "$(edges "$across" "$page" "$stroke" "$n" "$card")" ] || fail "row y=$y: no left edge of $n px of card_stroke; runs: $(any_runs "$across" "$stroke" | head -n 4 | tr '\n' ' ')"
+  [ -n "$(edges "$across" "$card" "$stroke" "$n" "$page")" ] || fail "row y=$y: no right edge of $n px of card_stroke"
+fi
+
+[ "$failures" = 0 ] && echo "pixels test passed (scale $scale)"
+exit $((failures > 0))
