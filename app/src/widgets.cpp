@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/context.h"
 #include "ui/palette.h"
 
 namespace veltrimar {
@@ -80,7 +81,9 @@ void draw_level_bar(ui::Ui& ui, float fraction, ui::Color color, float height) {
     const float f = fraction > 0 ? std::min(fraction, 1.0f) : 0.0f;
     ui::Rect filled = bar.rect;
     filled.max.x = filled.min.x + f * width;
-    painter.rect_filled(filled, radius, color);
+    // Narrower than a pixel, the rounded fill would only smear a sliver of colour over an
+    // empty track.
+    if (filled.width() * ui::content_scale() >= 1) painter.rect_filled(filled, radius, color);
 }
 
 }  // namespace veltrimar

@@ -139,11 +139,9 @@ TEST(VolumesCard, EmptyAndOverfullVolumesShowAnEmptyBar) {
     EXPECT_EQ(t.text("Windows"), nullptr);
     EXPECT_NE(t.text("0 B livres de 0 B"), nullptr);
     EXPECT_NE(t.text("150 B livres de 100 B"), nullptr);
-    for (int i = 0; i < 2; ++i) {
-        const Item* used = first_fill(t, palette::good_blue, i);
-        ASSERT_NE(used, nullptr);
-        EXPECT_EQ(used->rect.width(), 0);
-    }
+    // Track only: no sliver of blue.
+    EXPECT_NE(first_fill(t, palette::bar_track, 1), nullptr);
+    EXPECT_EQ(first_fill(t, palette::good_blue), nullptr);
     // 6 points of space after each volume, on top of the item spacing.
     const Item* first_free = t.text("0 B livres de 0 B");
     const Item* second_title = t.text("Backup (F:)");

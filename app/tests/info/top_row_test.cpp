@@ -148,11 +148,15 @@ TEST_P(RemainingLife, ValueColourBarAndUsedNote) {
             filled = f;
     }
     ASSERT_NE(track, nullptr);
-    ASSERT_NE(filled, nullptr);
     EXPECT_EQ(track->rect.height(), 8);
     EXPECT_EQ(track->radius, 4);
-    EXPECT_EQ(filled->color, c.color);
-    EXPECT_NEAR(filled->rect.width() / track->rect.width(), c.fraction, 1e-4);
+    if (c.fraction > 0) {
+        ASSERT_NE(filled, nullptr);
+        EXPECT_EQ(filled->color, c.color);
+        EXPECT_NEAR(filled->rect.width() / track->rect.width(), c.fraction, 1e-4);
+    } else {
+        EXPECT_EQ(filled, nullptr);  // an empty bar: the track alone
+    }
 
     EXPECT_NE(t.text(std::to_string(c.used) +
                      "% usada, pela estimativa do próprio SSD a partir da gravação acumulada."),

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "ui/palette.h"
@@ -51,33 +52,41 @@ TEST(DrawPill, SensesHoverOnlyOverItsRectangle) {
 struct BarCase {
     float fraction;
     float height;
-    float coloured_width;
+    float coloured_width;  // 0: no coloured part at all, the track alone
     float radius;
+    float scale = 1;
 };
 
 class LevelBar : public ::testing::TestWithParam<BarCase> {};
 
 TEST_P(LevelBar, FillsTheClampedFractionOfTheTrack) {
     const BarCase c = GetParam();
-    ui::test::Harness h;
+    ui::test::Harness h({1240, 860}, c.scale);
     const Trace t = h.settle([&](ui::Ui& ui) {
         ui.child_at({{10, 10}, {210, 100}},
                     [&](ui::Ui& area) { draw_level_bar(area, c.fraction, palette::good_blue, c.height); });
     });
     const std::vector<const Item*> f = fills(t);
-    ASSERT_EQ(f.size(), 2u);  // the coloured part is drawn even when it is empty
+    ASSERT_EQ(f.size(), c.coloured_width > 0 ? 2u : 1u);
     EXPECT_EQ(f[0]->color, palette::bar_track);
     EXPECT_EQ(f[0]->rect, (ui::Rect{{10, 10}, {210, 10 + c.height}}));
-    EXPECT_EQ(f[1]->color, palette::good_blue);
-    EXPECT_EQ(f[1]->rect, (ui::Rect{{10, 10}, {10 + c.coloured_width, 10 + c.height}}));
     EXPECT_EQ(f[0]->radius, c.radius);
-    EXPECT_EQ(f[1]->radius, c.radius);
+    if (c.coloured_width > 0) {
+        EXPECT_EQ(f[1]->color, palette::good_blue);
+        EXPECT_EQ(f[1]->rect, (ui::Rect{{10, 10}, {10 + c.coloured_width, 10 + c.height}}));
+        EXPECT_EQ(f[1]->radius, c.radius);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LevelBar,
-                         ::testing::Values(BarCase{0.25f, 8, 50, 4}, BarCase{-0.5f, 6, 0, 3},
-                                           BarCase{1.7f, 7, 200, 3}, BarCase{0.0f, 8, 0, 4},
-                                           BarCase{0.5f, 600, 100, 255}, BarCase{0.5f, -4, 100, 0}));
+// An empty bar is the track alone: a coloured part narrower than one pixel is left out,
+// as its rounded ends would show a sliver of colour (two pixels at 0 %).
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LevelBar,
+    ::testing::Values(BarCase{0.25f, 8, 50, 4}, BarCase{-0.5f, 6, 0, 3}, BarCase{1.7f, 7, 200, 3},
+                      BarCase{0.0f, 8, 0, 4}, BarCase{0.004f, 8, 0, 4},
+                      BarCase{0.004f, 8, 0.8f, 4, 2}, BarCase{0.0075f, 6, 1.5f, 3},
+                      BarCase{std::numeric_limits<float>::quiet_NaN(), 6, 0, 3},
+                      BarCase{0.5f, 600, 100, 255}, BarCase{0.5f, -4, 100, 0}));
 
 TEST(CardFrame, SpansTheAreaWithItsMarginAndMinimumHeight) {
     ui::test::Harness h;
