@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Reads Veltrimar.exe back and checks what it carries: GUI subsystem, icon group,
-version block and manifest.   check_exe.py EXE ICON_DIR MANIFEST"""
+version block and manifest, every resource in Portuguese (Brazil), and with
+--stripped no debug sections.   check_exe.py EXE ICON_DIR MANIFEST [--stripped]"""
 import struct
 import sys
 from pathlib import Path
@@ -8,6 +9,7 @@ from pathlib import Path
 import pefile
 
 exe, icon_dir, manifest_path = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3])
+stripped = "--stripped" in sys.argv[4:]
 failures = []
 
 
@@ -27,7 +29,36 @@ system_dlls = {"advapi32.dll", "gdi32.dll", "kernel32.dll", "opengl32.dll", "she
 imports = sorted(entry.dll.decode().lower() for entry in pe.DIRECTORY_ENTRY_IMPORT)
 check(set(imports) <= system_dlls, f"imports beyond the system DLLs: {imports}")
 
+
+def section_names():
+    """Section names, the long ones ("/N") read from the COFF string table."""
+    header = pe.FILE_HEADER
+    strings = header.PointerToSymbolTable + 18 * header.NumberOfSymbols
+    names = []
+    for section in pe.sections:
+        name = section.Name.rstrip(b"\0").decode("latin-1")
+        if name.startswith("/") and name[1:].isdigit() and header.PointerToSymbolTable:
+            at = strings + int(name[1:])
+            name = pe.__data__[at:pe.__data__.find(b"\0", at)].decode("latin-1")
+        names.append(name)
+    return names
+
+
+# Released stripped: no debug sections, no symbol table.
+if stripped:
+    debug = [n for n in section_names() if n.startswith((".debug", ".zdebug", "/"))]
+    check(not debug, f"debug sections kept: {debug}")
+    check(pe.FILE_HEADER.PointerToSymbolTable == 0, "COFF symbol table kept")
+
 RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 3, 14, 24
+PORTUGUESE_BRAZIL = 0x0416
+
+# Every resource is tagged with the language of the version block's translation.
+for entry in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+    for name in entry.directory.entries:
+        for lang in name.directory.entries:
+            check(lang.id == PORTUGUESE_BRAZIL,
+                  f"resource type {entry.id} id {name.id}: language {lang.id:#06x}")
 
 
 def resources(kind):
