@@ -31,9 +31,10 @@ void FakeTree::link(const std::string& at, const std::string& to) {
 
 void FakeTree::disk(const DiskSpec& spec) {
     const std::string dir = "sys/" + spec.place;
-    file(dir + "/dev", spec.dev + "\n");
+    if (!spec.dev.empty()) file(dir + "/dev", spec.dev + "\n");
     file(dir + "/size", std::to_string(spec.sectors) + "\n");
     file(dir + "/removable", spec.removable ? "1\n" : "0\n");
+    file(dir + "/hidden", spec.hidden ? "1\n" : "0\n");
     file(dir + "/stat", spec.stat + "\n");
     for (const auto& [name, value] : spec.queue) file(dir + "/queue/" + name, value + "\n");
     fs::create_directories(root_ / dir / "slaves");
@@ -44,7 +45,7 @@ void FakeTree::disk(const DiskSpec& spec) {
     }
     link("sys/block/" + spec.name, dir);
     link("sys/class/block/" + spec.name, dir);
-    link("sys/dev/block/" + spec.dev, dir);
+    if (!spec.dev.empty()) link("sys/dev/block/" + spec.dev, dir);
 }
 
 void FakeTree::partition(const std::string& disk_place, const std::string& name,

@@ -21,9 +21,10 @@ struct DiskSpec {
     std::string name;    // "sda"
     std::string place;   // its directory under /sys, "devices/.../block/sda"
     std::string device;  // where its `device` link points under /sys; empty for none
-    std::string dev;     // "8:0"
+    std::string dev;     // "8:0"; empty for a hidden device, which has no device number
     std::uint64_t sectors = 0;
     bool removable = false;
+    bool hidden = false;
     std::map<std::string, std::string> queue = {
         {"rotational", "0"},          {"discard_max_bytes", "0"},   {"write_cache", "write through"},
         {"max_hw_sectors_kb", "128"}, {"logical_block_size", "512"}, {"physical_block_size", "512"}};
@@ -44,7 +45,8 @@ public:
     void file(const std::string& at, const std::string& content);
     void link(const std::string& at, const std::string& to);
 
-    // /sys/block/NAME, /sys/class/block/NAME, /sys/dev/block/M:m and the disk's attributes.
+    // /sys/block/NAME, /sys/class/block/NAME, /sys/dev/block/M:m (when it has a number)
+    // and the disk's attributes.
     void disk(const DiskSpec& spec);
     // A partition NAME of the disk at `disk_place`.
     void partition(const std::string& disk_place, const std::string& name, const std::string& dev,

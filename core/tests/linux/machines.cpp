@@ -16,7 +16,72 @@ std::vector<std::string> with_pseudo(std::vector<std::string> lines) {
     return lines;
 }
 
+// The QEMU controller nvme<index> at PCI slot <index + 2> in nvme-subsys0, with the hidden
+// path of namespace 1 through it.
+void subsystem_controller(FakeTree& t, int index, const std::string& serial,
+                          const std::string& stat) {
+    const std::string n = std::to_string(index);
+    const std::string ctrl = nvme_subsystem_controllers[index];
+    t.file("sys/" + ctrl + "/model", "QEMU NVMe Ctrl                          \n");
+    t.file("sys/" + ctrl + "/serial", serial + "\n");
+    t.file("sys/" + ctrl + "/firmware_rev", "7.2.22  \n");
+    t.file("sys/" + ctrl + "/state", "live\n");
+    t.file("sys/" + ctrl + "/cntlid", n + "\n");
+    t.file("sys/" + ctrl + "/transport", "pcie\n");
+    t.file("sys/" + ctrl + "/dev", "246:" + n + "\n");
+    t.file("sys/" + ctrl + "/hwmon" + n + "/name", "nvme\n");
+    t.file("sys/" + ctrl + "/hwmon" + n + "/temp1_input", "49850\n");
+    t.file("sys/" + ctrl + "/hwmon" + n + "/temp1_max", "69850\n");
+    t.file("sys/" + ctrl + "/hwmon" + n + "/temp1_crit", "99850\n");
+    t.link("sys/class/nvme/nvme" + n, "sys/" + ctrl);
+    t.link("sys/" + std::string(nvme_subsystem_dir) + "/nvme" + n, "sys/" + ctrl);
+    t.node("nvme" + n);
+
+    DiskSpec path{"nvme0c" + n + "n1", ctrl + "/nvme0c" + n + "n1", ctrl, "", 524288};
+    path.hidden = true;
+    path.queue["discard_max_bytes"] = "2147483136";
+    path.queue["write_cache"] = "write back";
+    path.queue["max_hw_sectors_kb"] = "512";
+    path.stat = stat;
+    t.disk(path);
+}
+
+// The head nvme0n1 of namespace 1, below the subsystem.
+DiskSpec subsystem_head(FakeTree& t, const std::string& serial, const std::string& dev) {
+    const std::string subsys = nvme_subsystem_dir;
+    t.file("sys/" + subsys + "/model", "QEMU NVMe Ctrl                          \n");
+    t.file("sys/" + subsys + "/serial", serial + "\n");
+    t.file("sys/" + subsys + "/firmware_rev", "7.2.22  \n");
+    t.file("sys/" + subsys + "/subsysnqn", "nqn.2019-08.org.qemu:" + serial + "\n");
+    t.file("sys/" + subsys + "/subsystype", "nvm\n");
+    t.file("sys/" + subsys + "/iopolicy", "numa\n");
+    t.link("sys/class/nvme-subsystem/nvme-subsys0", "sys/" + subsys);
+    DiskSpec head{"nvme0n1", subsys + "/nvme0n1", subsys, dev, 524288};
+    head.queue["discard_max_bytes"] = "2147483136";
+    head.queue["write_cache"] = "write back";
+    head.queue["max_hw_sectors_kb"] = "512";
+    t.disk(head);
+    return head;
+}
+
+void virtio_root(FakeTree& t) {
+    const std::string dev = "devices/pci0000:00/0000:00:01.0/virtio0";
+    DiskSpec vda{"vda", dev + "/block/vda", dev, "254:0", 524288};
+    vda.queue["rotational"] = "1";
+    vda.queue["write_cache"] = "write back";
+    vda.queue["max_hw_sectors_kb"] = "2147483647";
+    vda.queue["discard_max_bytes"] = "2147483136";
+    vda.stat = "107 1 8346 47 2 0 8 7 0 64 61 0 0 0 0 2 5";
+    t.disk(vda);
+    t.file("sys/" + dev + "/vendor", "0x1af4\n");
+    t.node("vda");
+}
+
 }  // namespace
+
+const char* const nvme_subsystem_controllers[2] = {"devices/pci0000:00/0000:00:02.0/nvme/nvme0",
+                                                   "devices/pci0000:00/0000:00:03.0/nvme/nvme1"};
+const char* const nvme_subsystem_dir = "devices/virtual/nvme-subsystem/nvme-subsys0";
 
 const char* const pseudo_mounts[] = {
     "22 28 0:21 / /proc rw,nosuid,nodev,noexec,relatime shared:12 - proc proc rw",
@@ -165,6 +230,31 @@ void virtio_vm(FakeTree& t) {
     t.file("sys/" + vda.place + "/serial", "10486126639616617475");
     t.node("vda");
     t.mountinfo(with_pseudo({"32 2 254:0 / / rw,relatime - ext4 /dev/vda rw,discard"}));
+}
+
+void nvme_shared_namespace(FakeTree& t) {
+    virtio_root(t);
+    subsystem_head(t, "VELT-MP", "259:2");
+    subsystem_controller(t, 0, "VELT-MP             ",
+                         "153 0 12432 50 4 0 4096 4 0 64 55 0 0 0 0 0 0");
+    subsystem_controller(t, 1, "VELT-MP             ",
+                         "40 0 2048 9 2 0 1024 1 0 12 10 0 0 0 0 0 0");
+    t.node("nvme0n1");
+    t.link("dev/disk/by-label/NVMEDATA", "dev/nvme0n1");
+    t.mountinfo(with_pseudo({
+        "29 1 254:0 / / rw,relatime - ext4 /dev/vda rw",
+        "30 29 259:2 / /mnt/nvme rw,relatime - ext4 /dev/nvme0n1 rw",
+    }));
+}
+
+void nvme_single_subsystem(FakeTree& t) {
+    const DiskSpec head = subsystem_head(t, "VELT-ONE", "259:1");
+    subsystem_controller(t, 0, "VELT-ONE            ",
+                         "153 0 12432 50 4 0 4096 4 0 64 55 0 0 0 0 0 0");
+    t.partition(head.place, "nvme0n1p1", "259:2", 2048, 522207);
+    t.node("nvme0n1");
+    t.node("nvme0n1p1");
+    t.mountinfo(with_pseudo({"28 1 259:2 / / rw,relatime shared:1 - ext4 /dev/nvme0n1p1 rw"}));
 }
 
 }  // namespace veltrimar::sys::testing

@@ -16,6 +16,18 @@ void loop_only(FakeTree& tree);
 // A virtual machine: one virtio disk vda holding the root.
 void virtio_vm(FakeTree& tree);
 
+// Native NVMe multipath, laid out as Linux 6.1 does: namespace 1 shared by controllers
+// nvme0 and nvme1 of nvme-subsys0, seen as the head nvme0n1 (ext4 "NVMEDATA" on
+// /mnt/nvme, stat all zero) and the hidden paths nvme0c0n1 and nvme0c1n1, which hold the
+// I/O; vda holds the root.
+void nvme_shared_namespace(FakeTree& tree);
+// One controller nvme0 in nvme-subsys0: the head nvme0n1 (root on p1, stat all zero) and
+// its one hidden path nvme0c0n1.
+void nvme_single_subsystem(FakeTree& tree);
+// Under /sys, the controllers of those machines, and their subsystem.
+extern const char* const nvme_subsystem_controllers[2];
+extern const char* const nvme_subsystem_dir;
+
 // Every machine's pseudo file systems, which must never become volumes.
 extern const char* const pseudo_mounts[];
 

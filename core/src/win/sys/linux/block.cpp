@@ -78,6 +78,63 @@ std::int32_t whole_degrees(std::int64_t millidegrees) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(rounded, INT32_MIN, INT32_MAX));
 }
 
+// The digit run at `at`, stepping past it; empty when there is none.
+std::string_view take_digits(std::string_view text, std::size_t& at) {
+    const std::size_t start = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+        ++at;
+    return text.substr(start, at - start);
+}
+
+// "nvme<S>n<N>" gives S and N; "nvme<S>c<C>n<N>" also C. None for any other name.
+struct NvmeName {
+    std::string_view subsystem, controller, ns;
+};
+std::optional<NvmeName> nvme_name(std::string_view name) {
+    if (!name.starts_with("nvme")) return std::nullopt;
+    std::size_t at = 4;
+    NvmeName parts;
+    parts.subsystem = take_digits(name, at);
+    if (parts.subsystem.empty() || at == name.size()) return std::nullopt;
+    if (name[at] == 'c') {
+        parts.controller = take_digits(name, ++at);
+        if (parts.controller.empty() || at == name.size()) return std::nullopt;
+    }
+    if (name[at] != 'n') return std::nullopt;
+    parts.ns = take_digits(name, ++at);
+    if (parts.ns.empty() || at != name.size()) return std::nullopt;
+    return parts;
+}
+
+// The head of a multipath namespace hangs below its subsystem, not a controller.
+bool is_multipath_head(const BlockDisk& disk) {
+    std::error_code ec;
+    const fs::path target = fs::canonical(disk.device(), ec);
+    return !ec && target.filename().native().starts_with("nvme-subsys");
+}
+
+bool is_hidden(const fs::path& dir) {
+    return read_number(dir / "hidden") == 1u;
+}
+
+// Every number of a `stat` line; none when it holds fewer than the seven that are used.
+std::optional<std::vector<std::uint64_t>> stat_fields(const BlockDisk& disk) {
+    auto text = read_attribute(disk.dir() / "stat");
+    if (!text) return std::nullopt;
+    std::istringstream fields(*text);
+    std::vector<std::uint64_t> values;
+    std::uint64_t v = 0;
+    while (values.size() < 32 && fields >> v)
+        values.push_back(v);
+    if (values.size() < 7) return std::nullopt;
+    return values;
+}
+
+std::uint64_t saturating_add(std::uint64_t a, std::uint64_t b) {
+    std::uint64_t sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? UINT64_MAX : sum;
+}
+
 std::vector<std::string> numbered_entries(const fs::path& dir, std::string_view prefix) {
     std::vector<std::string> names;
     std::error_code ec;
@@ -105,6 +162,7 @@ std::vector<std::string> disk_names(const fs::path& root) {
     for (fs::directory_iterator it(root / "sys/block", ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename();
         if (is_optical_drive(name) || starts_with_number(name, "fd")) continue;
+        if (is_hidden(it->path())) continue;
         (is_virtual_disk(name) ? virt : real).push_back(std::move(name));
     }
     std::sort(real.begin(), real.end(), natural_less);
@@ -155,12 +213,30 @@ std::optional<std::string> nvme_controller(const BlockDisk& disk) {
     if (ec) return std::nullopt;
     const std::string linked = target.filename();
     if (is_numbered(linked, "nvme")) return linked;
-    // A multipath namespace links to its subsystem, which lists the controllers.
+    // A multipath namespace links to its subsystem, which lists the controllers; one that
+    // is resetting, connecting or being deleted does not take admin commands.
     if (linked.starts_with("nvme-subsys")) {
-        auto controllers = numbered_entries(disk.device(), "nvme");
-        if (!controllers.empty()) return controllers.front();
+        for (const auto& controller : numbered_entries(disk.device(), "nvme"))
+            if (read_attribute(disk.device() / controller / "state") == "live") return controller;
     }
     return std::nullopt;
+}
+
+std::vector<std::string> multipath_paths(const BlockDisk& disk) {
+    std::vector<std::string> paths;
+    const auto head = nvme_name(disk.name);
+    if (!head || !head->controller.empty() || !is_multipath_head(disk)) return paths;
+    std::error_code ec;
+    for (fs::directory_iterator it(disk.root / "sys/block", ec), end; !ec && it != end;
+         it.increment(ec)) {
+        std::string name = it->path().filename();
+        const auto path = nvme_name(name);
+        if (path && !path->controller.empty() && path->subsystem == head->subsystem &&
+            path->ns == head->ns)
+            paths.push_back(std::move(name));
+    }
+    std::sort(paths.begin(), paths.end(), natural_less);
+    return paths;
 }
 
 std::optional<Temperatures> temperatures(const BlockDisk& disk) {
@@ -186,13 +262,20 @@ std::optional<Temperatures> temperatures(const BlockDisk& disk) {
 }
 
 std::optional<SectorCounts> sector_counts(const BlockDisk& disk) {
-    auto text = read_attribute(disk.dir() / "stat");
-    if (!text) return std::nullopt;
-    std::istringstream fields(*text);
-    std::uint64_t value[7] = {};
-    for (auto& v : value)
-        if (!(fields >> v)) return std::nullopt;
-    return SectorCounts{value[2], value[6]};
+    const auto own = stat_fields(disk);
+    if (!own) return std::nullopt;
+    SectorCounts counts{(*own)[2], (*own)[6]};
+    // Native multipath counts the I/O on the paths and leaves the head at zero; a
+    // kernel that accounts on the head too is taken at its word.
+    if (std::any_of(own->begin(), own->end(), [](std::uint64_t v) { return v != 0; }))
+        return counts;
+    for (const auto& name : multipath_paths(disk)) {
+        if (const auto path = stat_fields({disk.root, name})) {
+            counts.read = saturating_add(counts.read, (*path)[2]);
+            counts.written = saturating_add(counts.written, (*path)[6]);
+        }
+    }
+    return counts;
 }
 
 }  // namespace veltrimar::sys::host

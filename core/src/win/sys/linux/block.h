@@ -13,7 +13,8 @@ namespace veltrimar::sys::host {
 
 // The names under <root>/sys/block in disk-number order: the real disks by name, then
 // the virtual ones (loop, zram, ram, dm-, md). Optical and floppy drives are not
-// physical drives on Windows and are left out.
+// physical drives on Windows and are left out, and so are hidden devices (the
+// per-controller paths of a multipath NVMe namespace).
 std::vector<std::string> disk_names(const fs::path& root);
 bool is_virtual_disk(std::string_view name);
 // sr0 and the like: a CD-ROM drive on Windows, not a physical drive.
@@ -49,10 +50,15 @@ struct Temperatures {
 };
 std::optional<Temperatures> temperatures(const BlockDisk& disk);
 
-// "nvme0" for a namespace of controller nvme0; none for other disks.
+// "nvme0" for a namespace of controller nvme0; for a multipath head, the first live
+// controller of its subsystem. None for other disks.
 std::optional<std::string> nvme_controller(const BlockDisk& disk);
 
-// Sectors of 512 bytes read and written since boot (fields 3 and 7 of `stat`).
+// The hidden paths nvme<S>c<C>n<N> of a multipath head nvme<S>n<N>, in name order.
+std::vector<std::string> multipath_paths(const BlockDisk& disk);
+
+// Sectors of 512 bytes read and written since boot (fields 3 and 7 of `stat`). A
+// multipath head whose own `stat` is all zero gives the sum over its paths.
 struct SectorCounts {
     std::uint64_t read = 0;
     std::uint64_t written = 0;
