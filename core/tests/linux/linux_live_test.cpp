@@ -1,12 +1,14 @@
 // The stand-in on this machine's own disks, checked against lsblk, df and /proc/diskstats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include "win/counters.h"
 #include "win/disk_probe.h"
@@ -63,19 +65,35 @@ std::map<std::string, LsblkDisk> lsblk() {
     return disks;
 }
 
-// Sectors read and written of one disk in /proc/diskstats.
+// Sectors read and written of one disk in /proc/diskstats. A multipath head nvme<S>n<N>
+// whose own line is all zero has its I/O on the lines of its paths nvme<S>c<C>n<N>.
 std::pair<std::uint64_t, std::uint64_t> diskstats(const std::string& name) {
     std::ifstream in("/proc/diskstats");
+    std::smatch head;
+    const bool is_head = std::regex_match(name, head, std::regex(R"(nvme(\d+)n(\d+))"));
+    const std::regex path_of_head(is_head ? "nvme" + head[1].str() + "c\\d+n" + head[2].str()
+                                          : "$^");
+    std::pair<std::uint64_t, std::uint64_t> own{}, paths{};
+    bool own_counts = false;
     for (std::string line; std::getline(in, line);) {
         std::istringstream fields(line);
         std::string major, minor, dev;
-        std::uint64_t v[7] = {};
         fields >> major >> minor >> dev;
-        if (dev != name) continue;
-        for (auto& x : v) fields >> x;
-        return {v[2], v[6]};
+        const bool is_own = dev == name;
+        if (!is_own && !std::regex_match(dev, path_of_head)) continue;
+        std::vector<std::uint64_t> v;
+        for (std::uint64_t x = 0; fields >> x;)
+            v.push_back(x);
+        v.resize(std::max<std::size_t>(v.size(), 7));
+        if (is_own) {
+            own = {v[2], v[6]};
+            own_counts = std::any_of(v.begin(), v.end(), [](std::uint64_t x) { return x != 0; });
+        } else {
+            paths.first += v[2];
+            paths.second += v[6];
+        }
     }
-    return {0, 0};
+    return own_counts || !is_head ? own : paths;
 }
 
 class LinuxLiveMachine : public ::testing::Test {
