@@ -110,6 +110,9 @@ struct Loop final : WindowCommands {
     float height_points = 0.0f;
     // Re-derives everything drawn at the monitor's scale; outside ImGui's frame only.
     std::function<void()> follow_scale;
+    // Builds in the characters that texts asked for; outside ImGui's frame only.
+    std::function<void()> add_glyphs;
+    bool redrawing_for_glyphs = false;
     bool drawn = false;  // a frame has reached the screen
     std::uint64_t last_shown = 0;  // fingerprint of what the screen shows
 
@@ -130,6 +133,7 @@ struct Loop final : WindowCommands {
     bool draw_frame(bool damaged = false) {
         in_frame = true;
         if (std::exchange(scale_changed, false) && follow_scale) follow_scale();
+        if (ui::fonts_lack_glyphs() && add_glyphs) add_glyphs();
         remember_size_in_points();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
@@ -137,6 +141,14 @@ struct Loop final : WindowCommands {
         ui::run_frame([this](ui::Ui& root) { app->update_ui(root); });
         const bool animating = ui::frame_wants_redraw();
         ImGui::Render();
+        if (ui::fonts_lack_glyphs() && add_glyphs && !redrawing_for_glyphs) {
+            // Its texts hold characters the atlas lacks: not shown, drawn again with them.
+            in_frame = false;
+            redrawing_for_glyphs = true;
+            const bool again = draw_frame(damaged);
+            redrawing_for_glyphs = false;
+            return again;
+        }
         int width = 0;
         int height = 0;
         glfwGetFramebufferSize(window, &width, &height);
@@ -319,6 +331,11 @@ std::optional<Error> run(const std::string& app_name, const WindowOptions& optio
         ui::rescale_fonts(x);
         font_texture.emplace();
         ImGui::GetStyle() = scaled_style(style_in_points, x);
+    };
+    loop.add_glyphs = [&] {
+        font_texture.reset();
+        ui::add_lacking_glyphs();
+        font_texture.emplace();
     };
     loop.app = app.get();
 

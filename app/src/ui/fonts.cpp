@@ -9,6 +9,7 @@
 #include <utility>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "ui/context.h"
 #include "ui/embedded_fonts.h"
@@ -55,8 +56,8 @@ constexpr ImWchar glyph_ranges[] = {
 };
 // Glyphs far up the code space: each font holding one gets a lookup table as large as
 // its highest code point (128 Ki entries, about 1 MiB), so they are built only where they
-// are drawn. The replacement character comes along at no cost there; elsewhere it shows
-// as ImGui's fallback "?" (only volume labels, read as UTF-16, can hold one).
+// are drawn. The replacement character comes along at no cost there; elsewhere a text
+// that holds one (only volume labels, read as UTF-16, can) asks for it.
 constexpr ImWchar astral_ranges[] = {
     0xFFFD, 0xFFFD,                  // replacement character
     0x1F321, 0x1F321,                // 🌡
@@ -67,10 +68,40 @@ constexpr ImWchar astral_ranges[] = {
     0,
 };
 
+// The highest code point of the fixed ranges: every font's glyph lookup table reaches it.
+constexpr ImWchar fixed_top() {
+    ImWchar top = 0;
+    for (const ImWchar c : glyph_ranges)
+        top = std::max(top, c);
+    return top;
+}
+
+// What the texts drawn may add, at most: a few glyphs per label in practice, while a
+// flood of distinct characters must not grow the atlas past what a build does in a frame.
+constexpr std::size_t max_shared_extra = 256;
+constexpr std::size_t max_own_extra = 32;
+
+// Adds c to a sorted list unless it is there; whether it was added.
+bool insert_sorted(std::vector<ImWchar>& list, ImWchar c) {
+    const auto at = std::lower_bound(list.begin(), list.end(), c);
+    if (at != list.end() && *at == c) return false;
+    list.insert(at, c);
+    return true;
+}
+
 struct Installed {
     FontSet set;  // keeps the bytes the atlas reads in place
     std::map<std::string, std::vector<std::pair<float, ImFont*>>, std::less<>> fonts;
     float scale = 1;
+    // Every atlas font in build order, with the glyph ranges it was built from (the atlas
+    // reads them during the build) and the code points asked for by texts drawn with it.
+    std::vector<ImFont*> built;
+    std::vector<std::vector<ImWchar>> ranges;
+    std::vector<std::vector<ImWchar>> own_extra;
+    // Code points asked for up to fixed_top(), for every font (no lookup table grows for
+    // them). Sorted, as own_extra; one that no font has stays, so it is never asked again.
+    std::vector<ImWchar> shared_extra;
+    bool lacking = false;  // asked for since the last build
 };
 
 Installed& installed() {
@@ -120,13 +151,19 @@ FontSet default_font_set() {
 std::span<const float> installed_sizes() { return sizes; }
 
 void install_fonts(const FontSet& set, float content_scale) {
-    installed().set = set;
+    Installed& in = installed();
+    in.set = set;
+    in.own_extra.clear();
+    in.shared_extra.clear();
     rescale_fonts(content_scale);
 }
 
 void rescale_fonts(float content_scale) {
     Installed& in = installed();
     in.fonts.clear();
+    in.built.clear();
+    in.ranges.clear();
+    in.lacking = false;
     in.scale = content_scale > 0 ? content_scale : 1;
 
     ImFontAtlas* atlas = ImGui::GetIO().Fonts;
@@ -148,30 +185,45 @@ void rescale_fonts(float content_scale) {
         const std::span<const float> family_sizes =
             family_name == family::monospace ? std::span<const float>(monospace_sizes) : std::span<const float>(sizes);
         for (const float size : family_sizes) {
-            const bool astral = std::any_of(astral_uses.begin(), astral_uses.end(), [&](const AstralUse& use) {
-                return use.size == size &&
-                       std::find(sharing.begin(), sharing.end(), use.family) != sharing.end();
-            });
+            const bool astral =
+                std::any_of(astral_uses.begin(), astral_uses.end(), [&](const AstralUse& use) {
+                    return use.size == size &&
+                           std::find(sharing.begin(), sharing.end(), use.family) != sharing.end();
+                });
+            const std::size_t index = in.built.size();
+            if (in.own_extra.size() <= index) in.own_extra.resize(index + 1);
+            std::vector<ImWchar>& ranges = in.ranges.emplace_back();
+            const auto add_ranges = [&ranges](const ImWchar* list) {
+                for (; *list != 0; ++list)
+                    ranges.push_back(*list);
+            };
+            const auto add_points = [&ranges](const std::vector<ImWchar>& points) {
+                for (const ImWchar c : points)
+                    ranges.insert(ranges.end(), {c, c});
+            };
+            add_ranges(glyph_ranges);
+            if (astral) add_ranges(astral_ranges);
+            add_points(in.shared_extra);
+            add_points(in.own_extra[index]);
+            ranges.push_back(0);
             ImFont* font = nullptr;
-            for (const ImWchar* ranges : {glyph_ranges, astral ? astral_ranges : nullptr}) {
-                if (ranges == nullptr) continue;
-                for (const std::string& key : usable) {
-                    const std::span<const std::uint8_t> bytes = in.set.data.at(key).bytes();
-                    ImFontConfig cfg;
-                    // ImGui 1.86 copies data it does not own, once per font and size (tens of
-                    // MiB here); it is marked owned so that the atlas reads the set's bytes in
-                    // place, and disowned again after the build so that it never frees them.
-                    cfg.FontDataOwnedByAtlas = true;
-                    cfg.OversampleH = 1;
-                    cfg.OversampleV = 1;
-                    cfg.PixelSnapH = true;
-                    cfg.MergeMode = font != nullptr;
-                    ImFont* added = atlas->AddFontFromMemoryTTF(const_cast<std::uint8_t*>(bytes.data()),
-                                                                static_cast<int>(bytes.size()), size * in.scale,
-                                                                &cfg, ranges);
-                    if (font == nullptr) font = added;
-                }
+            for (const std::string& key : usable) {
+                const std::span<const std::uint8_t> bytes = in.set.data.at(key).bytes();
+                ImFontConfig cfg;
+                // ImGui 1.86 copies data it does not own, once per font and size (tens of
+                // MiB here); it is marked owned so that the atlas reads the set's bytes in
+                // place, and disowned again after the build so that it never frees them.
+                cfg.FontDataOwnedByAtlas = true;
+                cfg.OversampleH = 1;
+                cfg.OversampleV = 1;
+                cfg.PixelSnapH = true;
+                cfg.MergeMode = font != nullptr;
+                ImFont* added = atlas->AddFontFromMemoryTTF(const_cast<std::uint8_t*>(bytes.data()),
+                                                            static_cast<int>(bytes.size()),
+                                                            size * in.scale, &cfg, ranges.data());
+                if (font == nullptr) font = added;
             }
+            in.built.push_back(font);
             in.fonts[family_name].emplace_back(size, font);
         }
     }
@@ -193,6 +245,48 @@ FontChoice font_for(std::string_view family_name, float size_points) {
     for (const auto& entry : it->second)
         if (std::fabs(entry.first - size_points) < std::fabs(best->first - size_points)) best = &entry;
     return {best->second, size_points * content_scale()};
+}
+
+void ask_glyphs(const ImFont* font, std::string_view text) {
+    Installed& in = installed();
+    if (font == nullptr || in.built.empty()) return;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        if (static_cast<unsigned char>(*p) < 0x80) {  // ASCII: in every font, or a control
+            ++p;
+            continue;
+        }
+        unsigned int c = 0;
+        const int n = ImTextCharFromUtf8(&c, p, end);
+        if (n <= 0) break;
+        p += n;
+        const auto point = static_cast<ImWchar>(c);
+        if (font->FindGlyphNoFallback(point) != nullptr) continue;
+        bool added = false;
+        if (point <= fixed_top()) {
+            if (in.shared_extra.size() < max_shared_extra)
+                added = insert_sorted(in.shared_extra, point);
+        } else {
+            const auto at = std::find(in.built.begin(), in.built.end(), font);
+            if (at == in.built.end()) continue;
+            std::vector<ImWchar>& own =
+                in.own_extra[static_cast<std::size_t>(at - in.built.begin())];
+            if (own.size() < max_own_extra) added = insert_sorted(own, point);
+        }
+        if (added) {
+            in.lacking = true;
+            request_redraw();  // the frame that draws it with its glyph
+        }
+    }
+}
+
+bool fonts_lack_glyphs() {
+    return installed().lacking;
+}
+
+void add_lacking_glyphs() {
+    if (installed().lacking) rescale_fonts(installed().scale);
 }
 
 }  // namespace ui

@@ -58,6 +58,18 @@ void install_fonts(const FontSet& set, float content_scale);
 // texture must then be made again.
 void rescale_fonts(float content_scale);
 
+// The atlas starts with the characters of the window's own texts; the others are built
+// in as texts bring them. Drawing a text with an atlas font asks for its characters that
+// the font lacks (and asks for a frame more); a character that no face of the family has
+// is asked for once only. Up to the highest fixed code point a character joins every
+// font, above it only the font that drew it (each such font's lookup table grows).
+void ask_glyphs(const ImFont* font, std::string_view text);
+// Whether characters have been asked for since the atlas was last built.
+bool fonts_lack_glyphs();
+// Builds the atlas again at the same scale with the characters asked for, replacing
+// every font. Call between frames; the atlas's texture must then be made again.
+void add_lacking_glyphs();
+
 // The atlas font for a family and size, and the pixel size to draw it at. An unknown
 // family falls back to "proportional"; a size that was not built uses the nearest
 // built one, scaled.

@@ -43,6 +43,7 @@ Vec2 layout_size(const ResolvedText& t, std::string_view text, float wrap_width)
 
 void draw_text(ImDrawList* list, const ResolvedText& t, Vec2 top_left, std::string_view text, float wrap_width) {
     if (t.font.font == nullptr || text.empty()) return;
+    ask_glyphs(t.font.font, text);
     list->AddText(t.font.font, t.font.pixel_size, px(top_left), to_imgui(t.color), text.data(),
                   text.data() + text.size(), wrap_width > 0 ? wrap_width * content_scale() : 0.0f);
 }
@@ -78,6 +79,7 @@ bool show_tooltip(std::string_view text) {
     const ResolvedText t = resolve({}, theme().body_size);
     ImGui::BeginTooltip();
     if (t.font.font != nullptr) ImGui::PushFont(t.font.font);
+    ask_glyphs(t.font.font, text);
     ImGui::PushTextWrapPos(ImGui::GetFontSize() * 32.0f);
     ImGui::TextUnformatted(text.data(), text.data() + text.size());
     ImGui::PopTextWrapPos();

@@ -129,7 +129,7 @@ void usb_stick(sys::FakeSys& m) {
     m.add_volume('G')
         .drive_type(sys::drive_removable)
         .extents({3})
-        .info(u"", u"exFAT")
+        .info(u"Łódź €uro Диск ™", u"exFAT")
         .free_space(40'100'000'000, 61'500'000'000);
 }
 

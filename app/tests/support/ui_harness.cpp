@@ -90,6 +90,7 @@ void Harness::rescale(float scale) {
 trace::Trace Harness::frame(Draw draw) {
     ImGui::SetCurrentContext(context_);
     set_content_scale(scale_);
+    add_lacking_glyphs();  // as the shell does between frames
     ImGui::NewFrame();
     run_frame(draw);
     ImGui::Render();

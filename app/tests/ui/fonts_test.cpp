@@ -121,4 +121,34 @@ TEST(Fonts, HighGlyphsOnlyWhereTheyAreDrawnWhenBoldHasFacesOfItsOwn) {
     ui::install_fonts(normal, 1);
 }
 
+TEST(Fonts, CharactersAboveTheFixedRangesJoinOnlyTheFontThatDrawsThem) {
+    ui::test::Harness h;
+    const auto table = [](float size) { return ui::font_for("proportional", size).font->IndexLookup.Size; };
+    const auto has = [](float size, const char* utf8) {
+        return ui::font_for("proportional", size).font->FindGlyphNoFallback(static_cast<ImWchar>(codepoint(utf8))) !=
+               nullptr;
+    };
+    ASSERT_FALSE(has(22, "ﬁ"));
+    ASSERT_FALSE(has(22, "🦀"));
+    // "ﬁ" (U+FB01) lies above the fixed ranges, 🦀 (U+1F980) above U+FFFF; "Ł" within.
+    h.settle([](ui::Ui& ui) { ui.label("Łﬁ🦀", {.size = 22}); });
+    EXPECT_TRUE(has(22, "ﬁ"));
+    EXPECT_TRUE(has(22, "🦀"));
+    for (const float size : {12.0f, 22.0f, 40.0f}) EXPECT_TRUE(has(size, "Ł")) << size;
+    for (const float size : {12.0f, 26.0f, 40.0f}) {
+        EXPECT_FALSE(has(size, "ﬁ")) << size;
+        EXPECT_LE(table(size), 0x3000) << size;
+    }
+    // The characters asked for stay through a change of scale.
+    h.rescale(2);
+    EXPECT_TRUE(has(22, "🦀"));
+    EXPECT_TRUE(has(40, "Ł"));
+    h.rescale(1);
+    // Restore the harness's fonts for the tests that follow.
+    ui::FontSet normal = ui::default_font_set();
+    normal.families["bold"] = normal.families["proportional"];
+    ui::install_fonts(normal, 1);
+    EXPECT_FALSE(has(22, "🦀"));
+}
+
 }  // namespace
