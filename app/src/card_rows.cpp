@@ -76,9 +76,17 @@ void show_card_title_row(ui::Ui& row, const DiskInfo& disk) {
 }
 
 void show_card_badge_row(ui::Ui& row, const DiskInfo& disk) {
-    row.label(card_caption(disk), small_text);
+    const std::vector<CardPill> pills = card_pills(disk);
+    // The pills keep their place at the right end; a long caption is cut before them.
+    float pills_width = 0;
+    for (const CardPill& pill : pills)
+        pills_width += row.item_spacing().x + pill_width(pill.text);
+    ui::TextStyle caption = small_text;
+    caption.wrap = ui::Wrap::Truncate;
+    caption.max_width = std::max(row.available_width() - pills_width, 1.0f);
+    row.label(card_caption(disk), caption);
     row.right_to_left([&](ui::Ui& badges) {
-        for (const CardPill& pill : card_pills(disk)) {
+        for (const CardPill& pill : pills) {
             if (pill.alarm) {
                 draw_pill(badges, pill.text, palette::alert_text, palette::alert_fill);
             } else {

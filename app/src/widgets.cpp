@@ -33,10 +33,17 @@ void show_card_heading(ui::Ui& ui, std::string_view icon, std::string_view title
     ui.label(title, {.size = 15, .family = ui::family::bold});
 }
 
-void show_big_value(ui::Ui& ui, std::string_view value, ui::Color color, std::string_view unit) {
+void show_big_value(ui::Ui& ui, std::string_view value, ui::Color color, std::string_view unit,
+                    float reserve) {
     ui.set_item_spacing_x(4);
-    ui.label(value, {.size = 40, .family = ui::family::bold, .color = color});
-    ui.label(unit, {.size = 17, .color = palette::muted_text});
+    const ui::TextStyle unit_style{.size = 17, .color = palette::muted_text};
+    const float room = ui.available_width() - reserve - ui::text_size(unit, unit_style).x - 4;
+    ui.label(value, {.size = 40,
+                     .family = ui::family::bold,
+                     .color = color,
+                     .wrap = ui::Wrap::Truncate,
+                     .max_width = std::max(room, 1.0f)});
+    ui.label(unit, unit_style);
 }
 
 void show_info_row(ui::Ui& ui, std::string_view key, std::string_view value,
@@ -68,6 +75,10 @@ ui::Response draw_pill(ui::Ui& ui, std::string_view text, ui::Color text_color,
     painter.rect_filled(pill.rect, 10, fill);
     painter.text(pill.rect.min + ui::Vec2{8, 3}, text, style);
     return pill;
+}
+
+float pill_width(std::string_view text) {
+    return ui::text_size(text, pill_text(palette::bright_text)).x + 16;
 }
 
 void draw_level_bar(ui::Ui& ui, float fraction, ui::Color color, float height) {

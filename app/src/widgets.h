@@ -16,7 +16,9 @@ void show_card_frame(ui::Ui& ui, std::optional<float> min_height, ui::Ui::Body c
 void show_card_heading(ui::Ui& ui, std::string_view icon, std::string_view title);
 
 // A 40-point bold value and its 17-point muted unit, 4 points apart; place it in a row.
-void show_big_value(ui::Ui& ui, std::string_view value, ui::Color color, std::string_view unit);
+// A value too wide for the row, less `reserve` points kept free after the unit, is cut.
+void show_big_value(ui::Ui& ui, std::string_view value, ui::Color color, std::string_view unit,
+                    float reserve = 0);
 
 // One row: muted key, "ⓘ" when there is a hover text, the bold value flush right
 // (wrapping). The hover text shows anywhere over the row.
@@ -33,6 +35,8 @@ void show_note(ui::Ui& ui, std::string_view text);
 // Text in a rounded pill: 8 points of padding left and right, 3 above and below.
 ui::Response draw_pill(ui::Ui& ui, std::string_view text, ui::Color text_color,
                        ui::Color fill);
+// The width draw_pill occupies for a text.
+float pill_width(std::string_view text);
 
 // A horizontal bar over the available width: the track, then `fraction` of it in
 // `color`.

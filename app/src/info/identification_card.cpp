@@ -10,7 +10,9 @@ namespace veltrimar {
 void show_serial_number_row(ui::Ui& row, const DiskInfo& disk, bool& show_serial) {
     row.label("Número de série", {.color = palette::muted_text, .wrap = ui::Wrap::NoWrap});
     row.right_to_left([&](ui::Ui& right) {
-        constexpr ui::TextStyle value_style{.family = ui::family::bold, .wrap = ui::Wrap::NoWrap};
+        // One line; a serial longer than the room left of the key is cut (USB and SCSI
+        // serials can run past 30 characters).
+        constexpr ui::TextStyle value_style{.family = ui::family::bold, .wrap = ui::Wrap::Truncate};
         if (!disk.serial) {
             right.label("Não informado", value_style);
             return;

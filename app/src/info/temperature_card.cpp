@@ -10,8 +10,13 @@ namespace veltrimar {
 
 void show_temperature_value(ui::Ui& row, std::int32_t celsius, TemperatureBand band) {
     const ui::Color color = band_color(band);
-    row.row([&](ui::Ui& value) { show_big_value(value, std::to_string(celsius), color, "°C"); });
-    draw_pill(row, "● " + std::string(band_label(band)), color, band_pill_fill(band));
+    const std::string pill = "● " + std::string(band_label(band));
+    // The pill keeps its place; a reading too long for the rest of the row is cut.
+    const float reserve = row.item_spacing().x + pill_width(pill);
+    row.row([&](ui::Ui& value) {
+        show_big_value(value, std::to_string(celsius), color, "°C", reserve);
+    });
+    draw_pill(row, pill, color, band_pill_fill(band));
 }
 
 void show_temperature_card(ui::Ui& column, const DiskInfo& disk,

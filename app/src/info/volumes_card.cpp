@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "format/format.h"
 #include "info/cards.h"
 #include "info/texts.h"
@@ -7,11 +9,20 @@
 namespace veltrimar {
 
 void show_volume_name_row(ui::Ui& row, const VolumeInfo& volume) {
-    row.label(volume_title(volume), {.family = ui::family::bold});
-    if (volume.is_system) row.label("Windows", {.size = 12, .color = palette::dim_text});
-    row.right_to_left([&](ui::Ui& right) {
-        right.label(volume.file_system, {.size = 12, .color = palette::muted_text});
-    });
+    constexpr ui::TextStyle tag_style{.size = 12, .color = palette::dim_text};
+    constexpr ui::TextStyle fs_style{
+        .size = 12, .color = palette::muted_text, .wrap = ui::Wrap::Truncate};
+    // A long label (NTFS allows 32 characters) is cut before the tag and the file system;
+    // it keeps at least half the row, and a file-system name too long for the rest is cut.
+    const float gap = row.item_spacing().x;
+    float after = gap + ui::text_size(volume.file_system, fs_style).x;
+    if (volume.is_system) after += gap + ui::text_size("Windows", tag_style).x;
+    const float room = row.available_width();
+    row.label(volume_title(volume), {.family = ui::family::bold,
+                                     .wrap = ui::Wrap::Truncate,
+                                     .max_width = std::max(room - after, room / 2)});
+    if (volume.is_system) row.label("Windows", tag_style);
+    row.right_to_left([&](ui::Ui& right) { right.label(volume.file_system, fs_style); });
 }
 
 void show_volumes_card(ui::Ui& column, const DiskInfo& disk) {

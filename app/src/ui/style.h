@@ -31,6 +31,7 @@ struct TextStyle {
     std::string_view family = family::proportional;  // a family installed by install_fonts
     std::optional<Color> color{};                  // none: the theme's text colour
     Wrap wrap = Wrap::Auto;                        // labels only
+    float max_width = 0;  // > 0: a Truncate label is cut at this width when it has more room
 };
 
 // A button; everything left unset is the theme's.

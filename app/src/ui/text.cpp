@@ -106,7 +106,8 @@ Response Ui::label(std::string_view text, const TextStyle& style) {
             size = detail::layout_size(t, text, wrap_width);
             break;
         case Wrap::Truncate:
-            shown = detail::fit_prefix(t, text, room, cut);
+            shown = detail::fit_prefix(
+                t, text, style.max_width > 0 ? std::min(room, style.max_width) : room, cut);
             size = detail::layout_size(t, shown, 0);
             if (cut) size.x = std::max(size.x + detail::line_width(t, "\xE2\x80\xA6"), 0.0f);
             break;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ui/palette.h"
 #include "ui_harness.h"
 
@@ -75,6 +77,31 @@ TEST(Label, CutWithAnEllipsisShowsTheWholeTextWhenHovered) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->hover_text, long_name);
     EXPECT_TRUE(shown->hover_shown);
+}
+
+TEST(Label, TruncatedAtItsMaximumWidthWhenTheRowHasMoreRoom) {
+    ui::test::Harness h;
+    const std::string caption = "BACKUP_COMPLETO_DO_NOTEBOOK_2024 (F:)";
+    struct Case {
+        float max_width;
+        bool cut;
+    };
+    for (const Case c : {Case{60, true}, Case{0, false}, Case{2000, false}}) {
+        const ui::trace::Trace t = h.settle([&](ui::Ui& ui) {
+            ui.row([&](ui::Ui& row) {
+                row.label(caption, {.wrap = ui::Wrap::Truncate, .max_width = c.max_width});
+                row.label("depois");
+            });
+        });
+        const ui::trace::Item* item = t.text(caption);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->truncated, c.cut) << c.max_width;
+        if (c.cut) {
+            EXPECT_LE(item->rect.width(), c.max_width + 0.5f);
+        }
+        // What follows stands the item spacing after the cut text.
+        EXPECT_EQ(t.text("depois")->rect.min.x, item->rect.max.x + 8);
+    }
 }
 
 TEST(Label, ThatFitsIsNotCutAndHasNoHoverText) {
