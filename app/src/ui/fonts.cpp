@@ -190,38 +190,37 @@ void rescale_fonts(float content_scale) {
                     return use.size == size &&
                            std::find(sharing.begin(), sharing.end(), use.family) != sharing.end();
                 });
+            // The fixed ranges with the characters asked for, then (where drawn) the symbols
+            // above U+FFFF.
             const std::size_t index = in.built.size();
             if (in.own_extra.size() <= index) in.own_extra.resize(index + 1);
-            std::vector<ImWchar>& ranges = in.ranges.emplace_back();
-            const auto add_ranges = [&ranges](const ImWchar* list) {
-                for (; *list != 0; ++list)
-                    ranges.push_back(*list);
-            };
-            const auto add_points = [&ranges](const std::vector<ImWchar>& points) {
-                for (const ImWchar c : points)
-                    ranges.insert(ranges.end(), {c, c});
-            };
-            add_ranges(glyph_ranges);
-            if (astral) add_ranges(astral_ranges);
-            add_points(in.shared_extra);
-            add_points(in.own_extra[index]);
-            ranges.push_back(0);
+            std::vector<ImWchar>& own_ranges = in.ranges.emplace_back();
+            for (const ImWchar* r = glyph_ranges; *r != 0; ++r)
+                own_ranges.push_back(*r);
+            for (const std::vector<ImWchar>* points : {&in.shared_extra, &in.own_extra[index]})
+                for (const ImWchar c : *points)
+                    own_ranges.insert(own_ranges.end(), {c, c});
+            own_ranges.push_back(0);
             ImFont* font = nullptr;
-            for (const std::string& key : usable) {
-                const std::span<const std::uint8_t> bytes = in.set.data.at(key).bytes();
-                ImFontConfig cfg;
-                // ImGui 1.86 copies data it does not own, once per font and size (tens of
-                // MiB here); it is marked owned so that the atlas reads the set's bytes in
-                // place, and disowned again after the build so that it never frees them.
-                cfg.FontDataOwnedByAtlas = true;
-                cfg.OversampleH = 1;
-                cfg.OversampleV = 1;
-                cfg.PixelSnapH = true;
-                cfg.MergeMode = font != nullptr;
-                ImFont* added = atlas->AddFontFromMemoryTTF(const_cast<std::uint8_t*>(bytes.data()),
-                                                            static_cast<int>(bytes.size()),
-                                                            size * in.scale, &cfg, ranges.data());
-                if (font == nullptr) font = added;
+            for (const ImWchar* ranges : {static_cast<const ImWchar*>(own_ranges.data()),
+                                          astral ? astral_ranges : nullptr}) {
+                if (ranges == nullptr) continue;
+                for (const std::string& key : usable) {
+                    const std::span<const std::uint8_t> bytes = in.set.data.at(key).bytes();
+                    ImFontConfig cfg;
+                    // ImGui 1.86 copies data it does not own, once per font and size (tens of
+                    // MiB here); it is marked owned so that the atlas reads the set's bytes in
+                    // place, and disowned again after the build so that it never frees them.
+                    cfg.FontDataOwnedByAtlas = true;
+                    cfg.OversampleH = 1;
+                    cfg.OversampleV = 1;
+                    cfg.PixelSnapH = true;
+                    cfg.MergeMode = font != nullptr;
+                    ImFont* added = atlas->AddFontFromMemoryTTF(
+                        const_cast<std::uint8_t*>(bytes.data()), static_cast<int>(bytes.size()),
+                        size * in.scale, &cfg, ranges);
+                    if (font == nullptr) font = added;
+                }
             }
             in.built.push_back(font);
             in.fonts[family_name].emplace_back(size, font);

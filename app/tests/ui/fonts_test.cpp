@@ -151,4 +151,48 @@ TEST(Fonts, CharactersAboveTheFixedRangesJoinOnlyTheFontThatDrawsThem) {
     EXPECT_FALSE(has(22, "🦀"));
 }
 
+TEST(Fonts, AFloodOfDistinctCharactersAddsABoundedNumberOfGlyphs) {
+    ui::test::Harness h;
+    const ImFont* font = ui::font_for("proportional", 14).font;
+    const int before = font->Glyphs.Size;
+    std::string flood;  // U+0100 to U+04FF: Latin Extended, IPA, Greek, Cyrillic
+    for (unsigned int c = 0x100; c < 0x500; ++c) {
+        flood += static_cast<char>(0xC0 | (c >> 6));
+        flood += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    const auto draw = [&](ui::Ui& ui) { ui.label(flood, {.wrap = ui::Wrap::Wrap}); };
+    h.settle(draw);
+    EXPECT_FALSE(ui::fonts_lack_glyphs());
+    h.frame(draw);
+    EXPECT_FALSE(ui::fonts_lack_glyphs()) << "the characters left out are not asked for again";
+    const int after = ui::font_for("proportional", 14).font->Glyphs.Size;
+    EXPECT_GT(after, before + 200);
+    EXPECT_LE(after, before + 256);
+    ui::FontSet normal = ui::default_font_set();
+    normal.families["bold"] = normal.families["proportional"];
+    ui::install_fonts(normal, 1);
+}
+
+TEST(Fonts, MalformedTextIsHarmlessAndAsksForTheReplacementCharacter) {
+    ui::test::Harness h;
+    // Cut short, a surrogate half, past U+10FFFF, a stray continuation byte, a NUL.
+    const std::string texts[] = {"\xC3", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                                 "a\x80"
+                                 "b",
+                                 std::string("x\0\xC5\x81", 4)};
+    for (const std::string& text : texts)
+        ui::ask_glyphs(ui::font_for("proportional", 22).font, text);
+    h.settle([&](ui::Ui& ui) {
+        for (const std::string& text : texts)
+            ui.label(text, {.size = 22});
+    });
+    EXPECT_FALSE(ui::fonts_lack_glyphs());
+    EXPECT_TRUE(ui::font_for("proportional", 22).font->FindGlyphNoFallback(0xFFFD) != nullptr);
+    EXPECT_TRUE(ui::font_for("proportional", 22).font->FindGlyphNoFallback(0x141) != nullptr)
+        << "Ł after a NUL";
+    ui::FontSet normal = ui::default_font_set();
+    normal.families["bold"] = normal.families["proportional"];
+    ui::install_fonts(normal, 1);
+}
+
 }  // namespace
