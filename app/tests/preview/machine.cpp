@@ -122,7 +122,9 @@ void sata_hdd(sys::FakeSys& m) {
 void usb_stick(sys::FakeSys& m) {
     sys::FakeDisk disk =
         m.add_disk(3)
-            .descriptor(descriptor(raw_usb, "SanDisk", "Ultra Fit", "4C530001230805117283", true))
+            // Newer SanDisk sticks report a 40-digit serial.
+            .descriptor(descriptor(raw_usb, "SanDisk", "Ultra Fit",
+                                   "0401a5f3c1d8e07b9a62c4f1e85d3b0a7c9e2f41", true))
             .geometry(61'530'439'680)
             .temperature({.critical = 0, .warning = 0, .temperatures = {31}});
     counters(disk, 0, 9'800'000);
@@ -171,7 +173,10 @@ void script_machine(sys::FakeSys& m) {
     m.shell_execute_result = 5;
     fonts(m);
     m.add_volume('C').extents({0}).info(u"Windows", u"NTFS").free_space(412'000'000'000, 999'000'000'000);
-    m.add_volume('D').extents({1}).info(u"Jogos", u"NTFS").free_space(820'000'000'000, 2'000'000'000'000);
+    m.add_volume('D')
+        .extents({1})
+        .info(u"Jogos, Vídeos e Projetos de 2024", u"NTFS")
+        .free_space(820'000'000'000, 2'000'000'000'000);
     system_nvme(m);
     refused_nvme(m);
     sata_hdd(m);
