@@ -295,7 +295,9 @@ Rect Ui::scroll_area(std::string_view name, Body body) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
     ImGui::PushStyleColor(ImGuiCol_ChildBg, IM_COL32(0, 0, 0, 0));
     const ImGuiID imgui_id = ImGui::GetID(name.data(), name.data() + name.size());
-    ImGui::BeginChild(imgui_id, detail::px(area.size()), false, ImGuiWindowFlags_None);
+    // Flattened: the keyboard focus moves between the widgets inside and outside the
+    // area as if they were one window, and never rests on the area itself.
+    ImGui::BeginChild(imgui_id, detail::px(area.size()), false, ImGuiWindowFlags_NavFlattened);
     ImGui::PopStyleColor();
     ImGui::PopStyleVar();
     {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ui/detail.h"
+#include "ui/focus.h"
 #include "ui/trace.h"
 #include "ui/ui.h"
 
@@ -62,6 +63,7 @@ void run_frame(FnRef<void(Ui&)> body) {
         Ui root(Ui::Flow::Column, area, detail::pt(spacing), window->ID);
         body(root);
     }
+    detail::end_focus_frame();
     ImGui::End();
 
     trace::end_frame();

@@ -42,7 +42,11 @@ struct ButtonStyle {
     std::optional<float> rounding{};  // corner radius; none: the theme's frame rounding
     Vec2 min_size{};              // the button is at least this large
     bool small = false;           // compact variant: no vertical padding
-    bool enabled = true;          // disabled: drawn dimmed, never clicked
+    bool enabled = true;          // disabled: drawn dimmed, never clicked, takes no focus
+    bool hover_fill = true;       // false: `fill` stays under the pointer and while pressed
+    // The button's identity; empty: its caption. A button whose caption changes needs
+    // one, or it loses the keyboard focus with every change.
+    std::string_view id{};
 };
 
 // A frame painted behind content of unknown size.

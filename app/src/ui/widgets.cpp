@@ -7,6 +7,7 @@
 
 #include "ui/context.h"
 #include "ui/detail.h"
+#include "ui/focus.h"
 #include "ui/trace.h"
 #include "ui/ui.h"
 
@@ -38,12 +39,14 @@ Response sense_rect(Rect rect, ImGuiID id, Sense sense) {
         return r;
     }
     r.id = id;
-    if (ImGui::ItemAdd(bb, id)) {
+    const bool visible = ImGui::ItemAdd(bb, id);
+    detail::focus_stop(id, bb);
+    if (visible) {
         bool hovered = false;
         bool held = false;
         r.clicked = ImGui::ButtonBehavior(bb, id, &hovered, &held) || activated_by_enter(id);
         if (r.clicked) request_redraw();  // the click changes what the next frame shows
-        r.hovered = ImGui::IsItemHovered();
+        r.hovered = detail::pointer_on_item();
         ImGui::RenderNavHighlight(bb, id);
     }
     return r;
@@ -79,7 +82,8 @@ Response Ui::button(std::string_view text, const ButtonStyle& style) {
                     std::max(style.min_size.y, text_box.y + 2 * padding.y)};
     const Rect rect = place(size);
     const ImRect bb = detail::px(rect);
-    const ImGuiID id = ImGui::GetID(text.data(), text.data() + text.size());
+    const std::string_view identity = style.id.empty() ? text : style.id;
+    const ImGuiID id = ImGui::GetID(identity.data(), identity.data() + identity.size());
 
     Response r;
     r.rect = rect;
@@ -95,13 +99,14 @@ Response Ui::button(std::string_view text, const ButtonStyle& style) {
     if (!stroke && s.FrameBorderSize > 0) stroke = Stroke{s.FrameBorderSize / content_scale(), detail::from_imgui(s.Colors[ImGuiCol_Border])};
     const float rounding = style.rounding.value_or(s.FrameRounding / content_scale());
     const bool visible = ImGui::ItemAdd(bb, id);
+    if (style.enabled) detail::focus_stop(id, bb);
     if (visible) {
         r.clicked = ImGui::ButtonBehavior(bb, id, &hovered, &held) || (style.enabled && activated_by_enter(id));
         if (r.clicked) request_redraw();
-        r.hovered = ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled);
-        if (held && hovered) {
+        r.hovered = detail::pointer_on_item(ImGuiHoveredFlags_AllowWhenDisabled);
+        if (style.hover_fill && held && hovered) {
             fill = detail::from_imgui(s.Colors[ImGuiCol_ButtonActive]);
-        } else if (hovered) {
+        } else if (style.hover_fill && hovered) {
             fill = detail::from_imgui(s.Colors[ImGuiCol_ButtonHovered]);
         }
         ImGui::RenderNavHighlight(bb, id);

@@ -146,4 +146,25 @@ trace::Trace Harness::activate(std::uint32_t widget_id, Draw draw, bool enter) {
     return t;
 }
 
+trace::Trace Harness::key(Key k, Draw draw, bool shift) {
+    ImGui::SetCurrentContext(context_);
+    ImGuiIO& io = ImGui::GetIO();
+    constexpr ImGuiKey_ keys[] = {ImGuiKey_Tab,       ImGuiKey_Space,      ImGuiKey_Enter,
+                                  ImGuiKey_LeftArrow, ImGuiKey_RightArrow, ImGuiKey_UpArrow,
+                                  ImGuiKey_DownArrow};
+    const int index = io.KeyMap[keys[static_cast<int>(k)]];
+    io.KeysDown[index] = true;
+    io.KeyShift = shift;
+    trace::Trace t = frame(draw);
+    io.KeysDown[index] = false;
+    io.KeyShift = false;
+    frame(draw);
+    return t;
+}
+
+std::uint32_t Harness::focused() const {
+    const ImGuiContext& g = *context_;
+    return g.NavDisableHighlight ? 0 : g.NavId;
+}
+
 }  // namespace ui::test

@@ -58,6 +58,14 @@ public:
     // trace of the frame in which the key went down (the activation frame).
     trace::Trace activate(std::uint32_t widget_id, Draw draw, bool enter = false);
 
+    // Keys of the keyboard as the shell maps them for the toolkit.
+    enum class Key { Tab, Space, Enter, Left, Right, Up, Down };
+    // Presses key (with Shift held when shift) for one frame and releases it in the
+    // next; returns the trace of the frame in which it went down.
+    trace::Trace key(Key k, Draw draw, bool shift = false);
+    // The widget that holds the keyboard focus with its highlight shown; 0 for none.
+    std::uint32_t focused() const;
+
     // Whether the last frame asked for another one.
     bool wants_redraw() const { return frame_wants_redraw(); }
 
