@@ -18,6 +18,7 @@
 #include "shell/commands.h"
 #include "shell/draw_hash.h"
 #include "shell/font_texture.h"
+#include "shell/key_taps.h"
 #include "shell/repaint_gate.h"
 #include "shell/window_scale.h"
 #include "ui/context.h"
@@ -90,6 +91,17 @@ struct ImGuiSession {
     ImGuiSession& operator=(const ImGuiSession&) = delete;
 };
 
+// The modifier flags as the GLFW backend derives them from the keys' state, with the
+// modifier bits `mods` (GLFW_MOD_*) added.
+void update_modifiers(ImGuiIO& io, int mods) {
+    io.KeyCtrl = io.KeysDown[GLFW_KEY_LEFT_CONTROL] || io.KeysDown[GLFW_KEY_RIGHT_CONTROL] ||
+                 (mods & GLFW_MOD_CONTROL) != 0;
+    io.KeyShift = io.KeysDown[GLFW_KEY_LEFT_SHIFT] || io.KeysDown[GLFW_KEY_RIGHT_SHIFT] ||
+                  (mods & GLFW_MOD_SHIFT) != 0;
+    io.KeyAlt = io.KeysDown[GLFW_KEY_LEFT_ALT] || io.KeysDown[GLFW_KEY_RIGHT_ALT] ||
+                (mods & GLFW_MOD_ALT) != 0;
+}
+
 template <void (*Shutdown)()>
 struct BackendGuard {
     bool ok;
@@ -115,6 +127,7 @@ struct Loop final : WindowCommands {
     bool redrawing_for_glyphs = false;
     bool drawn = false;  // a frame has reached the screen
     std::uint64_t last_shown = 0;  // fingerprint of what the screen shows
+    KeyTaps taps;
 
     void close_window() override { glfwSetWindowShouldClose(window, GLFW_TRUE); }
 
@@ -137,10 +150,14 @@ struct Loop final : WindowCommands {
         remember_size_in_points();
         ImGui_ImplOpenGL3_NewFrame();
         ImGui_ImplGlfw_NewFrame();
+        ImGuiIO& io = ImGui::GetIO();
+        update_modifiers(io, taps.hold(io.KeysDown));
         ImGui::NewFrame();
         ui::run_frame([this](ui::Ui& root) { app->update_ui(root); });
         const bool animating = ui::frame_wants_redraw();
         ImGui::Render();
+        taps.release(io.KeysDown);
+        update_modifiers(io, 0);
         if (ui::fonts_lack_glyphs() && add_glyphs && !redrawing_for_glyphs) {
             // Its texts hold characters the atlas lacks: not shown, drawn again with them.
             in_frame = false;
@@ -179,7 +196,10 @@ void install_input_callbacks(GLFWwindow* window) {
     glfwSetCursorPosCallback(window, [](GLFWwindow* w, double, double) { mark_input(w); });
     glfwSetMouseButtonCallback(window, [](GLFWwindow* w, int, int, int) { mark_input(w); });
     glfwSetScrollCallback(window, [](GLFWwindow* w, double, double) { mark_input(w); });
-    glfwSetKeyCallback(window, [](GLFWwindow* w, int, int, int, int) { mark_input(w); });
+    glfwSetKeyCallback(window, [](GLFWwindow* w, int key, int, int action, int mods) {
+        loop_of(w).taps.on_key(key, action, mods);
+        mark_input(w);
+    });
     glfwSetCharCallback(window, [](GLFWwindow* w, unsigned) { mark_input(w); });
     glfwSetWindowFocusCallback(window, [](GLFWwindow* w, int) { mark_input(w); });
     glfwSetCursorEnterCallback(window, [](GLFWwindow* w, int) { mark_input(w); });
@@ -298,6 +318,8 @@ std::optional<Error> run(const std::string& app_name, const WindowOptions& optio
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // nothing is saved or restored between runs
     io.LogFilename = nullptr;
+    // Tab, the arrow keys, Space and Enter move the focus between widgets and activate them.
+    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
     install_window_commands(&loop);
     BackendGuard<ImGui_ImplGlfw_Shutdown> platform{ImGui_ImplGlfw_InitForOpenGL(window.get(), true)};
     if (!platform.ok) return Error{Error::Kind::Backend, "cannot attach ImGui to the window"};
