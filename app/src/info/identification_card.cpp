@@ -19,7 +19,9 @@ void show_serial_number_row(ui::Ui& row, const DiskInfo& disk, bool& show_serial
         }
         // The button shows the state the frame began with; the value follows a click at once.
         const bool shown = show_serial;
-        const ui::Response eye = right.button(shown ? "🙈" : "👁", {.small = true});
+        // One identity for both captions, so the focus stays on the button.
+        const ui::Response eye =
+            right.button(shown ? "🙈" : "👁", {.small = true, .id = "serial-eye"});
         if (eye.on_hover_text(shown ? "Esconder" : "Mostrar").clicked) show_serial = !show_serial;
         right.label(show_serial ? *disk.serial : masked_serial(*disk.serial), value_style);
     });

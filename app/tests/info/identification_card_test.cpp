@@ -118,6 +118,24 @@ TEST(SerialRow, MaskedThenShownThenMaskedAgainOverClicks) {
     EXPECT_NE(t.widget("👁"), nullptr);
 }
 
+TEST(SerialRow, TheEyeButtonKeepsTheKeyboardFocusAcrossItsCaptions) {
+    DiskInfo d = nvme_disk();
+    bool show_serial = false;
+    ui::test::Harness h;
+    const auto draw = [&](ui::Ui& ui) {
+        ui.row([&](ui::Ui& row) { show_serial_number_row(row, d, show_serial); });
+    };
+    const Trace t = h.settle(draw);
+    h.activate(t.widget("👁")->id, draw);  // Space on the focused button
+    EXPECT_TRUE(show_serial);
+    const Trace shown = h.settle(draw);
+    ASSERT_NE(shown.widget("🙈"), nullptr);
+    EXPECT_EQ(h.focused(), shown.widget("🙈")->id);
+    h.key(ui::test::Harness::Key::Space, draw);
+    ASSERT_FALSE(show_serial);
+    EXPECT_EQ(h.focused(), h.settle(draw).widget("👁")->id);
+}
+
 TEST(SerialRow, ShortSerialMasksEachCharacter) {
     DiskInfo d = nvme_disk();
     d.serial = "S4EWNX0R1";
