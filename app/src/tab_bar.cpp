@@ -26,6 +26,8 @@ void show_tab_bar(ui::Ui& row, std::uint8_t& current_tab) {
             .rounding = 7,
             .min_size = {110, 28},
             .enabled = ready,
+            // The selected tab stays blue under the pointer and while pressed.
+            .hover_fill = index != current_tab,
         };
         const ui::Response button = row.button(info_tab_label(tab), style);
         if (!ready) button.on_disabled_hover_text("Vem na próxima etapa.");

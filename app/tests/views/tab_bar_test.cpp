@@ -93,6 +93,37 @@ TEST_F(TabBar, ClickingInformacoesStoresItsIndex) {
     EXPECT_EQ(current_tab, 0);
 }
 
+TEST_F(TabBar, PointerOverTheSelectedTabKeepsItsFill) {
+    const auto d = [&](ui::Ui& ui) { draw(ui); };
+    const ui::Rect info = buttons(settle())[0]->rect;
+    EXPECT_EQ(buttons(h.hover(info.center(), 3, d))[0]->color, palette::selection_blue);
+    h.press();
+    EXPECT_EQ(buttons(h.frame(d))[0]->color, palette::selection_blue);
+    h.release();
+    EXPECT_EQ(buttons(h.frame(d))[0]->color, palette::selection_blue);
+    EXPECT_EQ(current_tab, 0);
+}
+
+TEST_F(TabBar, PointerOverADisabledTabAddsNoFill) {
+    const auto d = [&](ui::Ui& ui) { draw(ui); };
+    const ui::Rect speed = buttons(settle())[1]->rect;
+    EXPECT_EQ(buttons(h.hover(speed.center(), 3, d))[1]->color, ui::transparent);
+    h.press();
+    EXPECT_EQ(buttons(h.frame(d))[1]->color, ui::transparent);
+    h.release();
+}
+
+TEST_F(TabBar, OnlyTheEnabledTabTakesTheKeyboardFocus) {
+    const auto d = [&](ui::Ui& ui) { draw(ui); };
+    const std::uint32_t info = buttons(settle())[0]->id;
+    for (int i = 0; i < 3; ++i) {
+        h.key(ui::test::Harness::Key::Tab, d);
+        EXPECT_EQ(h.focused(), info);
+        h.key(ui::test::Harness::Key::Right, d);
+        EXPECT_EQ(h.focused(), info);
+    }
+}
+
 TEST_F(TabBar, GapHoldsOnlyInsideTheBarsRow) {
     const Trace t = h.settle([&](ui::Ui& ui) {
         draw(ui);
