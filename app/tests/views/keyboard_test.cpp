@@ -1,0 +1,114 @@
+// The whole page from the keyboard: the focus order, activation and scrolling.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "page.h"
+#include "sample_disks.h"
+#include "ui_harness.h"
+
+namespace veltrimar {
+namespace {
+
+using Key = ui::test::Harness::Key;
+using ui::trace::Item;
+using ui::trace::Kind;
+using ui::trace::Trace;
+
+constexpr ui::Vec2 window{1000, 450};  // shorter than the page: it scrolls
+
+class PageKeyboard : public ::testing::Test {
+  protected:
+    ui::test::Harness h{window};
+    HealthSpeedApp app;
+    std::vector<DiskInfo> disks;
+    Trace first;
+
+    PageKeyboard() {
+        app.refresh_requested = std::make_shared<RefreshFlag>(false);
+        app.selected_disk = 0;
+        DiskInfo system = samples::system_nvme(0);
+        system.serial = "S69ENF0R812345X";
+        DiskInfo refused = samples::disk(1, "WD_BLACK SN770 2TB", BusTag::Nvme);
+        refused.health_note = "Abra como administrador para ler a saúde.";
+        disks = {system, refused};
+    }
+    void draw(ui::Ui& ui) {
+        ui.child_at({{0, 0}, window},
+                    [&](ui::Ui& area) { show_page(area, app, disks, false, true, {}); });
+    }
+    auto draw_fn() {
+        return [this](ui::Ui& ui) { draw(ui); };
+    }
+    void SetUp() override { first = h.settle(draw_fn()); }
+    void press(Key k, bool shift = false) { h.key(k, draw_fn(), shift); }
+    static std::vector<const Item*> cards(const Trace& t) {
+        std::vector<const Item*> out;
+        for (const Item* w : t.of(Kind::Widget))
+            if (w->widget == "interact") out.push_back(w);
+        return out;
+    }
+    // The focus stops in reading order: the toolbar from the left, the cards, the
+    // enabled tab, the eye button.
+    std::vector<std::uint32_t> stops() const {
+        std::vector<std::uint32_t> ids{first.widget("🛡  Abrir como administrador")->id,
+                                       first.widget("⟳  Atualizar")->id};
+        for (const Item* c : cards(first))
+            ids.push_back(c->id);
+        ids.push_back(first.widget("Informações")->id);
+        ids.push_back(first.widget("👁")->id);
+        return ids;
+    }
+};
+
+TEST_F(PageKeyboard, TabVisitsEveryClickableWidgetInReadingOrderAndWraps) {
+    const std::vector<std::uint32_t> order = stops();
+    ASSERT_EQ(order.size(), 6u);
+    for (std::size_t i = 0; i <= order.size(); ++i) {
+        press(Key::Tab);
+        EXPECT_EQ(h.focused(), order[i % order.size()]) << "Tab " << i + 1;
+    }
+    for (const char* disabled : {"Velocidade", "Sustentada", "Simulações", "Superfície", "Ranking"})
+        EXPECT_FALSE(first.widget(disabled)->enabled) << disabled;
+}
+
+TEST_F(PageKeyboard, SpaceOnASecondCardSelectsItsDisk) {
+    for (int i = 0; i < 4; ++i)
+        press(Key::Tab);
+    ASSERT_EQ(h.focused(), cards(first)[1]->id);
+    press(Key::Space);
+    EXPECT_EQ(app.selected_disk, 1u);
+}
+
+TEST_F(PageKeyboard, EnterOnAtualizarAsksForAFullScan) {
+    press(Key::Tab);
+    press(Key::Tab);
+    ASSERT_EQ(h.focused(), first.widget("⟳  Atualizar")->id);
+    press(Key::Enter);
+    EXPECT_TRUE(app.refresh_requested->load());
+}
+
+TEST_F(PageKeyboard, TheEyeButtonBelowTheWindowIsScrolledIntoViewAndToggles) {
+    ASSERT_GT(first.widget("👁")->rect.min.y, window.y);
+    press(Key::Tab, true);  // backwards: the last stop
+    const Trace t = h.settle(draw_fn());
+    const Item* eye = t.widget("👁");
+    EXPECT_EQ(h.focused(), eye->id);
+    EXPECT_GE(eye->rect.min.y, 0);
+    EXPECT_LE(eye->rect.max.y, window.y);
+    press(Key::Space);
+    EXPECT_TRUE(app.show_serial);
+    press(Key::Space);
+    EXPECT_FALSE(app.show_serial);
+    // Back to the top with the header's first button.
+    press(Key::Tab);
+    const Trace top = h.settle(draw_fn());
+    EXPECT_EQ(h.focused(), stops()[0]);
+    EXPECT_GE(top.widget("🛡  Abrir como administrador")->rect.min.y, 0);
+}
+
+}  // namespace
+}  // namespace veltrimar
