@@ -117,6 +117,8 @@ void sata_hdd(sys::FakeSys& m) {
     counters(disk, 1'500'000, 600'000);
     m.add_volume('E').extents({2}).info(u"Backup", u"NTFS").free_space(612'000'000'000, 1'200'000'000'000);
     m.add_volume('F').extents({2}).info(u"Fotos", u"NTFS").free_space(95'000'000'000, 800'000'000'000);
+    // Locked by BitLocker: Windows gives neither its texts nor its sizes.
+    m.add_volume('K').extents({2}).info_refused().free_space_refused();
 }
 
 void usb_stick(sys::FakeSys& m) {

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# Pixel samples of the preview window's screenshot (run under xvfb-run): card outlines
-# land on whole pixels. A 1-point `card_stroke` outline is exactly SCALE pixels of
-# (54,54,59) between the page and the card fill, the selected card's 2-point `accent`
-# outline exactly 2 × SCALE pixels of (236,78,140).
+# Pixel samples of the preview window's screenshots (run under xvfb-run):
+# - card outlines land on whole pixels: a 1-point `card_stroke` outline is exactly SCALE
+#   pixels of (54,54,59) between the page and the card fill, the selected card's 2-point
+#   `accent` outline exactly 2 × SCALE pixels of (236,78,140);
+# - an empty level bar is the track alone: after a click on the SATA disk's card, its
+#   locked volume (total 0) shows no sliver of blue.
 #   pixels_test.sh XWIN SHOT.png SCALE PREVIEW
 set -uo pipefail
 xwin=$1 shot=$2 scale=$3 preview=$4
+bar_shot=${shot%.png}-bar.png
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-page="30,30,32" card="38,38,41" stroke="54,54,59" accent="236,78,140"
+page="30,30,32" card="38,38,41" stroke="54,54,59" accent="236,78,140" blue="51,122,250"
+n=$scale
 
 if [ "$scale" != 1 ]; then
   "$xwin" resources "Xft.dpi: $((96 * scale))" &
@@ -18,19 +22,17 @@ if [ "$scale" != 1 ]; then
   sleep 0.2
 fi
 
-"$preview" 920 620 >"$shot.log" 2>&1 &
+# Tall enough for the whole Informações tab, so nothing needs scrolling.
+"$preview" 1240 1500 >"$shot.log" 2>&1 &
 pid=$!
 id=$("$xwin" find "Veltrimar" 60) || { echo "FAIL: no window"; cat "$shot.log"; kill "$pid"; exit 1; }
 sleep "${PREVIEW_SETTLE:-3}"
 import -window "$id" "$shot" || fail "screenshot"
-"$xwin" close "$id"
-wait "$pid" || fail "exit code $?"
-[ -f "$shot" ] || exit 1
-echo "screenshot: $shot"
+[ -f "$shot" ] && echo "screenshot: $shot"
 
 # The colour runs along a line of pixels, one "R,G,B LENGTH START" per run.
 runs() {
-  convert "$shot" -crop "$1" +repage txt:- | awk -v vertical="$2" -F'[ :(),]+' '
+  convert "$1" -crop "$2" +repage txt:- | awk -v vertical="$3" -F'[ :(),]+' '
     NR == 1 { next }
     { pos = vertical ? $2 : $1; c = $3 "," $4 "," $5
       if (c != last) { if (n) print last, n, start; last = c; n = 0; start = pos }
@@ -51,12 +53,11 @@ edges() {
 any_runs() { awk -v c="$2" '$1 == c { print $2, $3 }' <<<"$1"; }
 
 read -r w h < <(convert "$shot" -format '%w %h' info:)
-n=$scale
 
 # Down the first column of cards, 100 points in from the page margin: on the straight
 # part of every top and bottom edge (corner radii are at most 12 points).
 x=$((132 * n))
-column=$(runs "1x${h}+${x}+0" 1)
+column=$(runs "$shot" "1x${h}+${x}+0" 1)
 sel_top=$(edges "$column" "$page" "$accent" $((2 * n)) "$card" | head -n 1)
 [ -n "$sel_top" ] || fail "column x=$x: no top edge of $((2 * n)) px of accent; accent runs: $(any_runs "$column" "$accent" | head -n 4 | tr '\n' ' ')"
 [ -n "$(edges "$column" "$card" "$accent" $((2 * n)) "$page")" ] || fail "column x=$x: no bottom edge of $((2 * n)) px of accent"
@@ -67,7 +68,7 @@ sel_top=$(edges "$column" "$page" "$accent" $((2 * n)) "$card" | head -n 1)
 # neighbour's.
 if [ -n "$sel_top" ]; then
   y=$((sel_top + 40 * n))
-  across=$(runs "${w}x1+0+${y}" 0)
+  across=$(runs "$shot" "${w}x1+0+${y}" 0)
   left=$(edges "$across" "$page" "$accent" $((2 * n)) "$card" | head -n 1)
   [ -n "$left" ] || fail "row y=$y: no left edge of $((2 * n)) px of accent; accent runs: $(any_runs "$across" "$accent" | head -n 4 | tr '\n' ' ')"
   [ "$left" = "$((32 * n))" ] || fail "row y=$y: the selected card starts at x=$left, not $((32 * n))"
@@ -75,6 +76,39 @@ if [ -n "$sel_top" ]; then
   [ -n "$(edges "$across" "$page" "$stroke" "$n" "$card")" ] || fail "row y=$y: no left edge of $n px of card_stroke; runs: $(any_runs "$across" "$stroke" | head -n 4 | tr '\n' ' ')"
   [ -n "$(edges "$across" "$card" "$stroke" "$n" "$page")" ] || fail "row y=$y: no right edge of $n px of card_stroke"
 fi
+
+# The SATA disk is the third card of the first line (display order: system disk, then
+# internal disks by number); a click selects it.
+third=""
+[ -n "$sel_top" ] && third=$(edges "$across" "$page" "$stroke" "$n" "$card" | sed -n 2p)
+if [ -n "$third" ]; then
+  xdotool mousemove --window "$id" $((third + 150 * n)) "$y" click 1
+  xdotool mousemove --window "$id" $((w - 4)) $((h - 4))
+  sleep 1.5
+  import -window "$id" "$bar_shot" || fail "screenshot after the click"
+  echo "screenshot: $bar_shot"
+  # Its volumes E: and F: have bars partly blue; the locked K: (total 0) comes next, at
+  # the same pitch. 60 points from the page margin lies inside every blue part.
+  bars=$(runs "$bar_shot" "1x${h}+$((60 * n))+0" 1 | awk -v c="$blue" -v l=$((6 * n)) '$1 == c && $2 == l { print $3 }')
+  read -r e f rest <<<"$(tr '\n' ' ' <<<"$bars")"
+  if [ -z "${f:-}" ] || [ -n "${rest:-}" ]; then
+    fail "expected the blue parts of two level bars, found at y: $(tr '\n' ' ' <<<"$bars")"
+  else
+    k=$((2 * f - e))
+    # The track shows (lighter than the card) and, from left of its rounded end to well
+    # inside it, no pixel leans to blue.
+    track=$(convert "$bar_shot" -format "%[pixel:p{$((100 * n)),$((k + 3 * n))}]" info:)
+    [ "$track" != "srgb($card)" ] && [ "$track" != "srgb($page)" ] || fail "no track at y=$k: $track"
+    tinted=$(convert "$bar_shot" -crop "$((80 * n))x$((6 * n))+$((40 * n))+${k}" +repage txt:- |
+      awk -F'[ :(),]+' 'NR > 1 && $5 - $3 > 8 { print $1 "," $2 ": " $3 "," $4 "," $5 }' | head -n 3)
+    [ -z "$tinted" ] || fail "empty bar at y=$k shows blue: $(tr '\n' ' ' <<<"$tinted")"
+  fi
+else
+  fail "no third card to click"
+fi
+
+"$xwin" close "$id"
+wait "$pid" || fail "exit code $?"
 
 [ "$failures" = 0 ] && echo "pixels test passed (scale $scale)"
 exit $((failures > 0))
