@@ -1,8 +1,10 @@
 // The real window over a scripted machine, for screenshots of the whole page.
 //   veltrimar_preview [WIDTH HEIGHT]   inner size in points (default 1240 × 860)
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include "app.h"
 #include "icon.h"
@@ -23,6 +25,18 @@ int main(int argc, char** argv) {
     // The monitor thread is never stopped, so the machine it uses is never destroyed.
     sys::FakeSys& machine = *std::make_unique<sys::FakeSys>().release();
     preview::script_machine(machine);
+    // One line per full scan on standard output, for the keyboard test; a full scan
+    // begins by listing the drive letters.
+    std::thread([&machine] {
+        std::size_t seen = 0;
+        for (;;) {
+            const std::size_t scans = machine.calls_of("GetLogicalDrives").size();
+            while (seen < scans)
+                std::printf("full scan %zu\n", ++seen);
+            std::fflush(stdout);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }).detach();
     const auto creator = [&machine](const shell::CreationContext& context) -> std::unique_ptr<shell::App> {
         return create_app_with(context, machine);
     };
