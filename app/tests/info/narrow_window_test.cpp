@@ -29,6 +29,7 @@ const std::string kLabel = "BACKUP_COMPLETO_DO_NOTEBOOK_2024";
 const std::string kWidestLabel(32, 'W');
 const std::string kModel = "ULTRASTAR-DC-HC560-WUH722020BLE6L4-20TB-SAS-12GBPS-ENTERPRISE";
 const std::string kFirmware = "FW-REV-0123456789ABCDEF0123456789ABCDEF";
+const std::string kVendor = "ARMAZENAMENTO-INDUSTRIAL-DO-BRASIL-LTDA";
 
 DiskInfo long_texts_disk() {
     DiskInfo d = test::nvme_disk();
@@ -36,6 +37,8 @@ DiskInfo long_texts_disk() {
     d.nvme->model = kModel;
     d.serial = kSerial;
     d.firmware = kFirmware;
+    d.vendor_id = kVendor;
+    d.nvme->pci_vendor_id = 0;  // no maker known by its id: the descriptor's text shows
     d.nvme->hmb_preferred_bytes = 64u << 20;
     d.nvme->hmb_min_bytes = 32u << 20;
     d.health->percentage_used = 95;
@@ -167,8 +170,9 @@ TEST(NarrowWindow, LongDeviceTextsAreCutInsideTheInfoCards) {
         expect_contents_fit_cards(details, ui::Margin::same(16));
         expect_cut(details, kWidestLabel + " (E:)");
         if (show_serial) expect_cut(details, kSerial);
-        // Values that wrap (model, firmware) wrap inside the card instead.
+        // Values that wrap (model, vendor, firmware) wrap inside the card instead.
         EXPECT_NE(details.text(kModel), nullptr);
+        EXPECT_NE(details.text(kVendor), nullptr);
         EXPECT_NE(details.text(kFirmware), nullptr);
     }
 }
