@@ -151,6 +151,26 @@ TEST(Fonts, CharactersAboveTheFixedRangesJoinOnlyTheFontThatDrawsThem) {
     EXPECT_FALSE(has(22, "🦀"));
 }
 
+TEST(Fonts, AHoverTextAsksForItsCharactersInTheBodyFont) {
+    ui::test::Harness h;
+    ui::Rect rect;
+    const auto draw = [&](ui::Ui& ui) {
+        rect = ui.button("Atualizar").on_hover_text("Łódź 🦀").rect;
+    };
+    h.settle(draw);
+    const auto body_has = [](const char* utf8) {
+        return ui::font_for("proportional", 14)
+                   .font->FindGlyphNoFallback(static_cast<ImWchar>(codepoint(utf8))) != nullptr;
+    };
+    ASSERT_FALSE(body_has("🦀"));
+    h.hover(rect.center(), 4, draw);
+    EXPECT_TRUE(body_has("🦀"));
+    EXPECT_TRUE(body_has("Ł"));
+    ui::FontSet normal = ui::default_font_set();
+    normal.families["bold"] = normal.families["proportional"];
+    ui::install_fonts(normal, 1);
+}
+
 TEST(Fonts, AFloodOfDistinctCharactersAddsABoundedNumberOfGlyphs) {
     ui::test::Harness h;
     const ImFont* font = ui::font_for("proportional", 14).font;
