@@ -15,20 +15,29 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 page="30,30,32" card="38,38,41" stroke="54,54,59" accent="236,78,140" blue="51,122,250"
 n=$scale
 
+# Polls until `condition` holds, for at most SECONDS: a loaded machine may take long to
+# start, draw or answer a click.
+within() {
+  local seconds=$1; shift
+  local end=$(($(date +%s%N) + seconds * 1000000000))
+  until "$@"; do
+    [ "$(date +%s%N)" -lt "$end" ] || return 1
+    sleep 0.2
+  done
+}
+
 if [ "$scale" != 1 ]; then
   "$xwin" resources "Xft.dpi: $((96 * scale))" &
   holder=$!
   trap 'kill $holder 2>/dev/null' EXIT
-  sleep 0.2
+  dpi_set() { xprop -root RESOURCE_MANAGER 2>/dev/null | grep -q "Xft.dpi: $((96 * scale))"; }
+  within 10 dpi_set || { echo "FAIL: the X resources were not set"; exit 1; }
 fi
 
 # Tall enough for the whole Informações tab, so nothing needs scrolling.
 "$preview" 1240 1500 >"$shot.log" 2>&1 &
 pid=$!
 id=$("$xwin" find "Veltrimar" 60) || { echo "FAIL: no window"; cat "$shot.log"; kill "$pid"; exit 1; }
-sleep "${PREVIEW_SETTLE:-3}"
-import -window "$id" "$shot" || fail "screenshot"
-[ -f "$shot" ] && echo "screenshot: $shot"
 
 # The colour runs along a line of pixels, one "R,G,B LENGTH START" per run.
 runs() {
@@ -52,30 +61,70 @@ edges() {
 # Any run of `colour`, whatever its neighbours and length: "LENGTH START" each.
 any_runs() { awk -v c="$2" '$1 == c { print $2, $3 }' <<<"$1"; }
 
-read -r w h < <(convert "$shot" -format '%w %h' info:)
+# Each check notes what it found wrong in `problems`; it is polled until it finds
+# nothing or its time runs out, and only then are the problems failures.
+problems=()
+sel_top="" across="" y=0 w=0 h=0
+note() { problems+=("$*"); }
+report() { for p in "${problems[@]}"; do fail "$p"; done; problems=(); }
 
-# Down the first column of cards, 100 points in from the page margin: on the straight
-# part of every top and bottom edge (corner radii are at most 12 points).
-x=$((132 * n))
-column=$(runs "$shot" "1x${h}+${x}+0" 1)
-sel_top=$(edges "$column" "$page" "$accent" $((2 * n)) "$card" | head -n 1)
-[ -n "$sel_top" ] || fail "column x=$x: no top edge of $((2 * n)) px of accent; accent runs: $(any_runs "$column" "$accent" | head -n 4 | tr '\n' ' ')"
-[ -n "$(edges "$column" "$card" "$accent" $((2 * n)) "$page")" ] || fail "column x=$x: no bottom edge of $((2 * n)) px of accent"
-[ -n "$(edges "$column" "$page" "$stroke" "$n" "$card")" ] || fail "column x=$x: no top edge of $n px of card_stroke; runs: $(any_runs "$column" "$stroke" | head -n 4 | tr '\n' ' ')"
-[ -n "$(edges "$column" "$card" "$stroke" "$n" "$page")" ] || fail "column x=$x: no bottom edge of $n px of card_stroke"
+# Card outlines on the whole screenshot `shot`; sets `across`, `y` and `sel_top` for the
+# click that follows.
+outlines_ok() {
+  problems=()
+  import -window "$id" "$shot" || { note "screenshot"; return 1; }
+  read -r w h < <(convert "$shot" -format '%w %h' info:)
+  # Down the first column of cards, 100 points in from the page margin: on the straight
+  # part of every top and bottom edge (corner radii are at most 12 points).
+  x=$((132 * n))
+  column=$(runs "$shot" "1x${h}+${x}+0" 1)
+  sel_top=$(edges "$column" "$page" "$accent" $((2 * n)) "$card" | head -n 1)
+  [ -n "$sel_top" ] || note "column x=$x: no top edge of $((2 * n)) px of accent; accent runs: $(any_runs "$column" "$accent" | head -n 4 | tr '\n' ' ')"
+  [ -n "$(edges "$column" "$card" "$accent" $((2 * n)) "$page")" ] || note "column x=$x: no bottom edge of $((2 * n)) px of accent"
+  [ -n "$(edges "$column" "$page" "$stroke" "$n" "$card")" ] || note "column x=$x: no top edge of $n px of card_stroke; runs: $(any_runs "$column" "$stroke" | head -n 4 | tr '\n' ' ')"
+  [ -n "$(edges "$column" "$card" "$stroke" "$n" "$page")" ] || note "column x=$x: no bottom edge of $n px of card_stroke"
 
-# Across the selected card, below its rounded corners: its two sides, then the
-# neighbour's.
-if [ -n "$sel_top" ]; then
-  y=$((sel_top + 40 * n))
-  across=$(runs "$shot" "${w}x1+0+${y}" 0)
-  left=$(edges "$across" "$page" "$accent" $((2 * n)) "$card" | head -n 1)
-  [ -n "$left" ] || fail "row y=$y: no left edge of $((2 * n)) px of accent; accent runs: $(any_runs "$across" "$accent" | head -n 4 | tr '\n' ' ')"
-  [ "$left" = "$((32 * n))" ] || fail "row y=$y: the selected card starts at x=$left, not $((32 * n))"
-  [ -n "$(edges "$across" "$card" "$accent" $((2 * n)) "$page")" ] || fail "row y=$y: no right edge of $((2 * n)) px of accent"
-  [ -n "$(edges "$across" "$page" "$stroke" "$n" "$card")" ] || fail "row y=$y: no left edge of $n px of card_stroke; runs: $(any_runs "$across" "$stroke" | head -n 4 | tr '\n' ' ')"
-  [ -n "$(edges "$across" "$card" "$stroke" "$n" "$page")" ] || fail "row y=$y: no right edge of $n px of card_stroke"
-fi
+  # Across the selected card, below its rounded corners: its two sides, then the
+  # neighbour's.
+  if [ -n "$sel_top" ]; then
+    y=$((sel_top + 40 * n))
+    across=$(runs "$shot" "${w}x1+0+${y}" 0)
+    left=$(edges "$across" "$page" "$accent" $((2 * n)) "$card" | head -n 1)
+    [ -n "$left" ] || note "row y=$y: no left edge of $((2 * n)) px of accent; accent runs: $(any_runs "$across" "$accent" | head -n 4 | tr '\n' ' ')"
+    [ "$left" = "$((32 * n))" ] || note "row y=$y: the selected card starts at x=$left, not $((32 * n))"
+    [ -n "$(edges "$across" "$card" "$accent" $((2 * n)) "$page")" ] || note "row y=$y: no right edge of $((2 * n)) px of accent"
+    [ -n "$(edges "$across" "$page" "$stroke" "$n" "$card")" ] || note "row y=$y: no left edge of $n px of card_stroke; runs: $(any_runs "$across" "$stroke" | head -n 4 | tr '\n' ' ')"
+    [ -n "$(edges "$across" "$card" "$stroke" "$n" "$page")" ] || note "row y=$y: no right edge of $n px of card_stroke"
+  fi
+  [ "${#problems[@]}" = 0 ]
+}
+
+# The empty level bar of the SATA disk's locked volume, on the screenshot `bar_shot`.
+empty_bar_ok() {
+  problems=()
+  import -window "$id" "$bar_shot" || { note "screenshot after the click"; return 1; }
+  # Its volumes E: and F: have bars partly blue; the locked K: (total 0) comes next, at
+  # the same pitch. 60 points from the page margin lies inside every blue part.
+  bars=$(runs "$bar_shot" "1x${h}+$((60 * n))+0" 1 | awk -v c="$blue" -v l=$((6 * n)) '$1 == c && $2 == l { print $3 }')
+  read -r e f rest <<<"$(tr '\n' ' ' <<<"$bars")"
+  if [ -z "${f:-}" ] || [ -n "${rest:-}" ]; then
+    note "expected the blue parts of two level bars, found at y: $(tr '\n' ' ' <<<"$bars")"
+    return 1
+  fi
+  k=$((2 * f - e))
+  # The track shows (lighter than the card) and, from left of its rounded end to well
+  # inside it, no pixel leans to blue.
+  track=$(convert "$bar_shot" -format "%[pixel:p{$((100 * n)),$((k + 3 * n))}]" info:)
+  [ "$track" != "srgb($card)" ] && [ "$track" != "srgb($page)" ] || note "no track at y=$k: $track"
+  tinted=$(convert "$bar_shot" -crop "$((80 * n))x$((6 * n))+$((40 * n))+${k}" +repage txt:- |
+    awk -F'[ :(),]+' 'NR > 1 && $5 - $3 > 8 { print $1 "," $2 ": " $3 "," $4 "," $5 }' | head -n 3)
+  [ -z "$tinted" ] || note "empty bar at y=$k shows blue: $(tr '\n' ' ' <<<"$tinted")"
+  [ "${#problems[@]}" = 0 ]
+}
+
+within 30 outlines_ok
+report
+[ -f "$shot" ] && echo "screenshot: $shot"
 
 # The SATA disk is the third card of the first line (display order: system disk, then
 # internal disks by number); a click selects it.
@@ -84,30 +133,16 @@ third=""
 if [ -n "$third" ]; then
   xdotool mousemove --window "$id" $((third + 150 * n)) "$y" click 1
   xdotool mousemove --window "$id" $((w - 4)) $((h - 4))
-  sleep 1.5
-  import -window "$id" "$bar_shot" || fail "screenshot after the click"
-  echo "screenshot: $bar_shot"
-  # Its volumes E: and F: have bars partly blue; the locked K: (total 0) comes next, at
-  # the same pitch. 60 points from the page margin lies inside every blue part.
-  bars=$(runs "$bar_shot" "1x${h}+$((60 * n))+0" 1 | awk -v c="$blue" -v l=$((6 * n)) '$1 == c && $2 == l { print $3 }')
-  read -r e f rest <<<"$(tr '\n' ' ' <<<"$bars")"
-  if [ -z "${f:-}" ] || [ -n "${rest:-}" ]; then
-    fail "expected the blue parts of two level bars, found at y: $(tr '\n' ' ' <<<"$bars")"
-  else
-    k=$((2 * f - e))
-    # The track shows (lighter than the card) and, from left of its rounded end to well
-    # inside it, no pixel leans to blue.
-    track=$(convert "$bar_shot" -format "%[pixel:p{$((100 * n)),$((k + 3 * n))}]" info:)
-    [ "$track" != "srgb($card)" ] && [ "$track" != "srgb($page)" ] || fail "no track at y=$k: $track"
-    tinted=$(convert "$bar_shot" -crop "$((80 * n))x$((6 * n))+$((40 * n))+${k}" +repage txt:- |
-      awk -F'[ :(),]+' 'NR > 1 && $5 - $3 > 8 { print $1 "," $2 ": " $3 "," $4 "," $5 }' | head -n 3)
-    [ -z "$tinted" ] || fail "empty bar at y=$k shows blue: $(tr '\n' ' ' <<<"$tinted")"
-  fi
+  within 30 empty_bar_ok
+  report
+  [ -f "$bar_shot" ] && echo "screenshot: $bar_shot"
 else
   fail "no third card to click"
 fi
 
 "$xwin" close "$id"
+for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+if kill -0 "$pid" 2>/dev/null; then fail "still running 10 s after the close request"; kill -9 "$pid"; fi
 wait "$pid" || fail "exit code $?"
 
 [ "$failures" = 0 ] && echo "pixels test passed (scale $scale)"
