@@ -142,6 +142,25 @@ TEST(LinuxMultipath, AControllerThatIsNotLiveIsPassedOver) {
         EXPECT_EQ(call.device, (m.tree.root() / "dev/nvme1").string());
 }
 
+// The health log and the sensor are each controller's own: a namespace only nvme1 reaches
+// is asked through nvme1, though nvme0 comes first in the subsystem and is live.
+TEST(LinuxMultipath, TheControllerOfTheNamespacesOwnPathIsAsked) {
+    SharedMachine m;
+    m.live.uid = 0;
+    answer_as_qemu(m.live);
+    fs::remove_all(m.tree.root() / "sys" / controller0 / "nvme0c0n1");
+    fs::remove(m.tree.root() / "sys/block/nvme0c0n1");
+    fs::remove(m.tree.root() / "sys/class/block/nvme0c0n1");
+    m.tree.file("sys/" + controller1 + "/hwmon1/temp1_input", "41850\n");
+    const auto disks = full_scan(m.sys);
+    ASSERT_EQ(disks.size(), 2u);
+    EXPECT_TRUE(disks[0].nvme && disks[0].health);
+    EXPECT_EQ(disks[0].device_temp_c, 42);
+    ASSERT_EQ(m.live.admin_calls.size(), 2u);
+    for (const auto& call : m.live.admin_calls)
+        EXPECT_EQ(call.device, (m.tree.root() / "dev/nvme1").string());
+}
+
 // Without a live controller the head is still the disk, with what sysfs tells; the
 // controller's facts are just missing and nothing is sent.
 TEST(LinuxMultipath, WithoutALiveControllerTheControllerFactsAreMissing) {

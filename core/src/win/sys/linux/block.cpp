@@ -214,11 +214,21 @@ std::optional<std::string> nvme_controller(const BlockDisk& disk) {
     const std::string linked = target.filename();
     if (is_numbered(linked, "nvme")) return linked;
     // A multipath namespace links to its subsystem, which lists the controllers; one that
-    // is resetting, connecting or being deleted does not take admin commands.
-    if (linked.starts_with("nvme-subsys")) {
-        for (const auto& controller : numbered_entries(disk.device(), "nvme"))
-            if (read_attribute(disk.device() / controller / "state") == "live") return controller;
+    // is resetting, connecting or being deleted does not take admin commands. The health
+    // log and the sensor are per controller, so one the namespace's own paths go through
+    // comes first.
+    if (!linked.starts_with("nvme-subsys")) return std::nullopt;
+    const auto live = [](const fs::path& controller) {
+        return read_attribute(controller / "state") == "live";
+    };
+    for (const auto& path : multipath_paths(disk)) {
+        const fs::path through = disk.root / "sys/block" / path / "device";
+        const fs::path controller = fs::canonical(through, ec);
+        if (!ec && is_numbered(controller.filename().native(), "nvme") && live(through))
+            return controller.filename().native();
     }
+    for (const auto& controller : numbered_entries(disk.device(), "nvme"))
+        if (live(disk.device() / controller)) return controller;
     return std::nullopt;
 }
 

@@ -51,7 +51,8 @@ struct Temperatures {
 std::optional<Temperatures> temperatures(const BlockDisk& disk);
 
 // "nvme0" for a namespace of controller nvme0; for a multipath head, the first live
-// controller of its subsystem. None for other disks.
+// controller one of its paths goes through, else the first live one of its subsystem.
+// None for other disks.
 std::optional<std::string> nvme_controller(const BlockDisk& disk);
 
 // The hidden paths nvme<S>c<C>n<N> of a multipath head nvme<S>n<N>, in name order.
