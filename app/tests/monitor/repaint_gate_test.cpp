@@ -21,6 +21,11 @@ void count_wake() {
 }
 
 TEST(RepaintGate, NoWakeReachesTheLoopOnceShut) {
+    // The wake callback is a plain function, so its counters live outside the test; a
+    // repeated run starts them afresh.
+    wakes.store(0);
+    closed.store(false);
+    wakes_after_close.store(0);
     RepaintGate gate(&count_wake);
     std::atomic<bool> stop{false};
     std::vector<std::thread> requesters;
