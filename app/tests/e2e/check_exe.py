@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Reads Veltrimar.exe back and checks what it carries: GUI subsystem, icon group,
 version block and manifest, every resource in Portuguese (Brazil), and with
---stripped no debug sections.   check_exe.py EXE ICON_DIR MANIFEST [--stripped]"""
+--stripped no debug sections and a link to its debug file.   check_exe.py EXE ICON_DIR MANIFEST [--stripped]"""
 import struct
 import sys
 from pathlib import Path
@@ -44,11 +44,12 @@ def section_names():
     return names
 
 
-# Released stripped: no debug sections, no symbol table.
+# Released stripped: no debug sections, no symbols, a link to the debug file beside it.
 if stripped:
     debug = [n for n in section_names() if n.startswith((".debug", ".zdebug", "/"))]
     check(not debug, f"debug sections kept: {debug}")
-    check(pe.FILE_HEADER.PointerToSymbolTable == 0, "COFF symbol table kept")
+    check(pe.FILE_HEADER.NumberOfSymbols == 0, "COFF symbols kept")
+    check(".gnu_debuglink" in section_names(), "no link to the debug file")
 
 RT_ICON, RT_GROUP_ICON, RT_MANIFEST = 3, 14, 24
 PORTUGUESE_BRAZIL = 0x0416
