@@ -55,13 +55,14 @@ void show_disk_cards(ui::Ui& strip, const std::vector<DiskInfo>& disks,
         const ui::Ui::IdScope scope(disk.number);
         const bool selected = selected_disk == disk.number;
         const std::optional<DiskSpeed> speed = speed_of(speeds, disk.number);
-        const ui::Rect card = strip.frame(card_style(selected), [&](ui::Ui& rows) {
+        const ui::FrameStyle style = card_style(selected);
+        const ui::Rect card = strip.frame(style, [&](ui::Ui& rows) {
             rows.row([&](ui::Ui& row) { show_card_title_row(row, disk); });
             rows.add_space(6);
             rows.row([&](ui::Ui& row) { show_card_badge_row(row, disk); });
             rows.row([&](ui::Ui& row) { show_card_speed_row(row, speed); });
         });
-        const ui::Response click = strip.interact(card, disk.number, ui::Sense::Click);
+        const ui::Response click = strip.interact(card, disk.number, ui::Sense::Click, style.radius);
         if (click.hovered) strip.pointer_hand();
         click.on_hover_text(card_summary(disk));
         if (click.clicked) selected_disk = disk.number;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/context.h"
+#include "ui/detail.h"
 
 namespace ui::detail {
 namespace {
@@ -37,14 +38,22 @@ void sort_in_reading_order(std::vector<Stop>& list) {
     }
 }
 
-void focus(const Stop& stop) {
+void focus(const Stop& stop, bool first) {
     ImGuiContext& g = *GImGui;
-    if (g.NavWindow != stop.window) ImGui::FocusWindow(stop.window);
+    ImGuiWindow* window = stop.window;
+    if (g.NavWindow != window) ImGui::FocusWindow(window);
     ImGui::SetNavID(stop.id, ImGuiNavLayer_Main, stop.focus_scope,
-                    ImGui::WindowRectAbsToRel(stop.window, stop.bb));
+                    ImGui::WindowRectAbsToRel(window, stop.bb));
     g.NavDisableHighlight = false;
     g.NavDisableMouseHover = true;  // until the pointer moves, as after an arrow key
-    ImGui::ScrollToRectEx(stop.window, stop.bb, ImGuiScrollFlags_KeepVisibleEdgeY);
+    // Coming round to the first stop shows the top of the page, not just the stop: what
+    // sits above or beside it (a header's taller picture) would stay cut otherwise.
+    const float bottom_at_top = stop.bb.Max.y - window->InnerRect.Min.y + window->Scroll.y;
+    if (first && bottom_at_top <= window->InnerRect.GetHeight()) {
+        ImGui::SetScrollY(window, 0.0f);
+    } else {
+        ImGui::ScrollToRectEx(window, stop.bb, ImGuiScrollFlags_KeepVisibleEdgeY);
+    }
     request_redraw();  // the highlight and the scroll show in the next frame
 }
 
@@ -53,6 +62,26 @@ void focus(const Stop& stop) {
 void focus_stop(ImGuiID id, const ImRect& bb) {
     ImGuiWindow* window = ImGui::GetCurrentWindow();
     stops().push_back({id, bb, window, window->DC.NavFocusScopeIdCurrent});
+}
+
+void focus_ring(ImGuiID id, Rect rect, float radius) {
+    const ImGuiContext& g = *GImGui;
+    if (id == 0 || id != g.NavId || g.NavDisableHighlight) return;
+    ImGuiWindow* window = g.CurrentWindow;
+    if (window->DC.NavHideHighlightOneFrame) return;
+    constexpr float gap = 2, width = 2;
+    constexpr Vec2 out{gap + width, gap + width};
+    // It stands outside the widget, so it may leave the window's clip rectangle (a card
+    // at the page's edge) around the part of the widget that is in it.
+    ImRect clip = px(rect);
+    clip.ClipWith(window->ClipRect);
+    clip.Expand((gap + width) * content_scale() + 1);
+    ImGui::PushClipRect(clip.Min, clip.Max, false);
+    // Taken from its packed form, so the ring's pixels are exactly the toolkit's colour.
+    const ImVec4 colour = ImGui::ColorConvertU32ToFloat4(ImGui::GetColorU32(ImGuiCol_NavHighlight));
+    add_outline(window->DrawList, {rect.min - out, rect.max + out}, radius > 0 ? radius + gap + width : 0,
+                {width, from_imgui(colour)});
+    ImGui::PopClipRect();
 }
 
 void end_focus_frame() {
@@ -79,7 +108,7 @@ void end_focus_frame() {
         } else {
             next = (current + (io.KeyShift ? n - 1 : 1)) % n;
         }
-        focus(list[static_cast<std::size_t>(next)]);
+        focus(list[static_cast<std::size_t>(next)], next == 0);
     }
     list.clear();
 }

@@ -7,11 +7,17 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "ui/geometry.h"
+
 namespace ui::detail {
 
 // Makes the item with this id (rectangle in pixels, clipped or not) a focus stop of
 // the current frame, in the window being drawn.
 void focus_stop(ImGuiID id, const ImRect& bb);
+
+// Rings the item with this id when it has the keyboard focus: 2 points wide, 2 points
+// clear of the rectangle (in points, its corners of this radius), on whole pixels.
+void focus_ring(ImGuiID id, Rect rect, float radius);
 
 // Ends the frame's focus handling: moves the focus on a Tab press and scrolls the
 // newly focused stop into view. The window opens with no focused widget, so the

@@ -84,8 +84,9 @@ public:
     // Reserves exactly size at the next position.
     Response exact_size(Vec2 size, Sense sense = Sense::Hover);
     // Makes an already drawn rectangle interactive (e.g. a whole card after its frame).
-    // id_source tells apart several such rectangles of one area.
-    Response interact(Rect rect, std::uint64_t id_source, Sense sense = Sense::Click);
+    // id_source tells apart several such rectangles of one area; radius is its corners',
+    // which the focus ring follows.
+    Response interact(Rect rect, std::uint64_t id_source, Sense sense = Sense::Click, float radius = 0);
     // A spinner: an arc turning with time, size × size (0: the theme's control
     // height); keeps frames coming while visible.
     Response spinner(float size = 0);

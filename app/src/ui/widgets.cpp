@@ -29,8 +29,8 @@ trace::Item widget_item(const char* kind, Rect rect, const Response& r) {
     return item;
 }
 
-// Shared by exact-size areas and interactive rectangles.
-Response sense_rect(Rect rect, ImGuiID id, Sense sense) {
+// Shared by exact-size areas and interactive rectangles; radius rounds the focus ring.
+Response sense_rect(Rect rect, ImGuiID id, Sense sense, float radius = 0) {
     Response r;
     r.rect = rect;
     const ImRect bb = detail::px(rect);
@@ -47,7 +47,7 @@ Response sense_rect(Rect rect, ImGuiID id, Sense sense) {
         r.clicked = ImGui::ButtonBehavior(bb, id, &hovered, &held) || activated_by_enter(id);
         if (r.clicked) request_redraw();  // the click changes what the next frame shows
         r.hovered = detail::pointer_on_item();
-        ImGui::RenderNavHighlight(bb, id);
+        detail::focus_ring(id, rect, radius);
     }
     return r;
 }
@@ -101,7 +101,10 @@ Response Ui::button(std::string_view text, const ButtonStyle& style) {
     const bool visible = ImGui::ItemAdd(bb, id);
     if (style.enabled) detail::focus_stop(id, bb);
     if (visible) {
-        r.clicked = ImGui::ButtonBehavior(bb, id, &hovered, &held) || (style.enabled && activated_by_enter(id));
+        // The focus shows as the ring alone: a focused button keeps its own fill, as
+        // on a Windows dialog, and its caption stays readable.
+        r.clicked = ImGui::ButtonBehavior(bb, id, &hovered, &held, ImGuiButtonFlags_NoHoveredOnFocus) ||
+                    (style.enabled && activated_by_enter(id));
         if (r.clicked) request_redraw();
         r.hovered = detail::pointer_on_item(ImGuiHoveredFlags_AllowWhenDisabled);
         if (style.hover_fill && held && hovered) {
@@ -109,7 +112,7 @@ Response Ui::button(std::string_view text, const ButtonStyle& style) {
         } else if (style.hover_fill && hovered) {
             fill = detail::from_imgui(s.Colors[ImGuiCol_ButtonHovered]);
         }
-        ImGui::RenderNavHighlight(bb, id);
+        detail::focus_ring(id, rect, rounding);
     }
     const Painter painter;
     painter.rect_filled(rect, rounding, fill);
@@ -143,10 +146,10 @@ Response Ui::exact_size(Vec2 size, Sense sense) {
     return r;
 }
 
-Response Ui::interact(Rect rect, std::uint64_t id_source, Sense sense) {
+Response Ui::interact(Rect rect, std::uint64_t id_source, Sense sense, float radius) {
     const ImGuiID id = ImHashData(&id_source, sizeof id_source, ImGui::GetCurrentWindow()->IDStack.back());
     ImGui::KeepAliveID(id);
-    Response r = sense_rect(rect, id, sense);
+    Response r = sense_rect(rect, id, sense, radius);
     if (trace::recording()) r.trace_index = trace::add(widget_item("interact", rect, r));
     return r;
 }

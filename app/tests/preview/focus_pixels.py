@@ -4,6 +4,10 @@
   focus_pixels.py ring SHOT.png        "X0 Y0 X1 Y1" around the focus highlight, or "none"
   focus_pixels.py selected SHOT.png    "X Y" where the selected card's top edge starts, or "none"
   focus_pixels.py region SHOT.png X Y W H   a digest of the pixels of that rectangle
+  focus_pixels.py crisp SHOT.png X0 Y0 X1 Y1  "ok" when the ring with those bounds is 2
+      whole pixels of the highlight on each side, with no half-tone beside it; else why
+  focus_pixels.py inside SHOT.png X0 Y0 X1 Y1  pixels of the highlight colour within the
+      ring, 4 pixels in from it (a widget filled with the ring's own colour has many)
 """
 import hashlib
 import subprocess
@@ -64,6 +68,44 @@ def region(width, height, rgb, x, y, w, h):
     return digest.hexdigest()
 
 
+def pixel(width, rgb, x, y):
+    at = (y * width + x) * 3
+    return rgb[at:at + 3]
+
+
+def bluish(p):
+    """A blend of the highlight into the dark page: blue well above red."""
+    return p != HIGHLIGHT and p[2] > p[0] + 24
+
+
+def crisp(width, rgb, x0, y0, x1, y1):
+    mx, my = (x0 + x1) // 2, (y0 + y1) // 2
+    # Each side: the two ring pixels inward from the edge, then the one beyond each.
+    sides = {
+        "top": [(mx, y0 + i) for i in (-1, 0, 1, 2)],
+        "bottom": [(mx, y1 - i) for i in (-1, 0, 1, 2)],
+        "left": [(x0 + i, my) for i in (-1, 0, 1, 2)],
+        "right": [(x1 - i, my) for i in (-1, 0, 1, 2)],
+    }
+    problems = []
+    for side, points in sides.items():
+        outside, a, b, inside = (pixel(width, rgb, x, y) for x, y in points)
+        if a != HIGHLIGHT or b != HIGHLIGHT:
+            problems.append(f"{side}: ring pixels {tuple(a)} {tuple(b)}")
+        for name, p in (("outside", outside), ("inside", inside)):
+            if bluish(p):
+                problems.append(f"{side}: half-tone {name} {tuple(p)}")
+    return "ok" if not problems else "; ".join(problems)
+
+
+def inside(width, rgb, x0, y0, x1, y1):
+    count = 0
+    for y in range(y0 + 4, y1 - 3):
+        for x in range(x0 + 4, x1 - 3):
+            count += pixel(width, rgb, x, y) == HIGHLIGHT
+    return count
+
+
 def main():
     command, path = sys.argv[1], sys.argv[2]
     width, height, rgb = load(path)
@@ -74,6 +116,9 @@ def main():
     elif command == "region":
         x, y, w, h = (int(v) for v in sys.argv[3:7])
         print(region(width, height, rgb, x, y, w, h))
+    elif command in ("crisp", "inside"):
+        x0, y0, x1, y1 = (int(v) for v in sys.argv[3:7])
+        print((crisp if command == "crisp" else inside)(width, rgb, x0, y0, x1, y1))
     else:
         sys.exit(f"unknown command {command}")
 

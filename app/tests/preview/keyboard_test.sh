@@ -65,6 +65,9 @@ read -r card_x card_y <<<"$start"
 # Tab four times: "Abrir como administrador", "Atualizar", the first card, the second.
 for i in 1 2 3 4; do move Tab || finish; echo "Tab $i: focus at $now"; done
 read -r x0 y0 x1 y1 <<<"$now"
+# The ring lands on whole pixels, like the cards' outlines.
+ring_shape=$(python3 "$pixels" crisp "$last" "$x0" "$y0" "$x1" "$y1")
+[ "$ring_shape" = ok ] || fail "the focus ring around the card is not crisp: $ring_shape"
 [ "$x0" -gt $((card_x + 300)) ] && [ "$y0" -lt $((card_y + 20)) ] && [ "$y1" -gt $((card_y + 20)) ] ||
   fail "the fourth Tab is not on the card right of the selected one: $now"
 xdotool key space
@@ -83,6 +86,9 @@ read -r x0 y0 x1 y1 <<<"$now"
 width=$(convert "$last" -format %w info:)
 [ "$y1" -lt "$card_y" ] && [ "$x1" -gt $((width - 60)) ] || fail "two Shift+Tab are not on Atualizar: $now"
 echo "Atualizar focused at $now"
+# Only the ring marks the focus: the button keeps its own fill, not the ring's colour.
+filled=$(python3 "$pixels" inside "$last" "$x0" "$y0" "$x1" "$y1")
+[ "$filled" -lt 20 ] || fail "focused Atualizar is filled with the ring's colour ($filled pixels)"
 # Right after a scan of the monitor's own, so that the next one it would run by itself
 # is ten seconds away.
 count=$(scans)

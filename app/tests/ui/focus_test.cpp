@@ -34,7 +34,9 @@ Rect highlight_bounds() {
 }
 
 bool rings(Rect highlight, Rect widget) {
-    constexpr float reach = 5;  // ImGui draws it 4 pixels outside the widget
+    // The ring's outer edge is 4 pixels outside the widget; its vertices reach one pixel
+    // further, where the line's soft edge fades out.
+    constexpr float reach = 5.5f;
     return highlight.min.x >= widget.min.x - reach && highlight.min.x < widget.min.x &&
            highlight.min.y >= widget.min.y - reach && highlight.min.y < widget.min.y &&
            highlight.max.x <= widget.max.x + reach && highlight.max.x > widget.max.x &&

@@ -51,15 +51,22 @@ class PageKeyboard : public ::testing::Test {
             if (w->widget == "interact") out.push_back(w);
         return out;
     }
+    // A widget of the trace by its caption; a missing one fails the test, not the run.
+    static const Item& widget(const Trace& t, const char* caption) {
+        static const Item missing{};
+        const Item* w = t.widget(caption);
+        if (!w) ADD_FAILURE() << "no widget \"" << caption << "\"";
+        return w ? *w : missing;
+    }
     // The focus stops in reading order: the toolbar from the left, the cards, the
     // enabled tab, the eye button.
     std::vector<std::uint32_t> stops() const {
-        std::vector<std::uint32_t> ids{first.widget("🛡  Abrir como administrador")->id,
-                                       first.widget("⟳  Atualizar")->id};
+        std::vector<std::uint32_t> ids{widget(first, "🛡  Abrir como administrador").id,
+                                       widget(first, "⟳  Atualizar").id};
         for (const Item* c : cards(first))
             ids.push_back(c->id);
-        ids.push_back(first.widget("Informações")->id);
-        ids.push_back(first.widget("👁")->id);
+        ids.push_back(widget(first, "Informações").id);
+        ids.push_back(widget(first, "👁").id);
         return ids;
     }
 };
@@ -72,12 +79,13 @@ TEST_F(PageKeyboard, TabVisitsEveryClickableWidgetInReadingOrderAndWraps) {
         EXPECT_EQ(h.focused(), order[i % order.size()]) << "Tab " << i + 1;
     }
     for (const char* disabled : {"Velocidade", "Sustentada", "Simulações", "Superfície", "Ranking"})
-        EXPECT_FALSE(first.widget(disabled)->enabled) << disabled;
+        EXPECT_FALSE(widget(first, disabled).enabled) << disabled;
 }
 
 TEST_F(PageKeyboard, SpaceOnASecondCardSelectsItsDisk) {
     for (int i = 0; i < 4; ++i)
         press(Key::Tab);
+    ASSERT_EQ(cards(first).size(), 2u);
     ASSERT_EQ(h.focused(), cards(first)[1]->id);
     press(Key::Space);
     EXPECT_EQ(app.selected_disk, 1u);
@@ -86,28 +94,30 @@ TEST_F(PageKeyboard, SpaceOnASecondCardSelectsItsDisk) {
 TEST_F(PageKeyboard, EnterOnAtualizarAsksForAFullScan) {
     press(Key::Tab);
     press(Key::Tab);
-    ASSERT_EQ(h.focused(), first.widget("⟳  Atualizar")->id);
+    ASSERT_EQ(h.focused(), widget(first, "⟳  Atualizar").id);
     press(Key::Enter);
     EXPECT_TRUE(app.refresh_requested->load());
 }
 
 TEST_F(PageKeyboard, TheEyeButtonBelowTheWindowIsScrolledIntoViewAndToggles) {
-    ASSERT_GT(first.widget("👁")->rect.min.y, window.y);
+    ASSERT_GT(widget(first, "👁").rect.min.y, window.y);
     press(Key::Tab, true);  // backwards: the last stop
     const Trace t = h.settle(draw_fn());
-    const Item* eye = t.widget("👁");
-    EXPECT_EQ(h.focused(), eye->id);
-    EXPECT_GE(eye->rect.min.y, 0);
-    EXPECT_LE(eye->rect.max.y, window.y);
+    const Item& eye = widget(t, "👁");
+    EXPECT_EQ(h.focused(), eye.id);
+    EXPECT_GE(eye.rect.min.y, 0);
+    EXPECT_LE(eye.rect.max.y, window.y);
     press(Key::Space);
     EXPECT_TRUE(app.show_serial);
     press(Key::Space);
     EXPECT_FALSE(app.show_serial);
-    // Back to the top with the header's first button.
+    // Round to the header's first button: the page is back at its very top, the
+    // header's picture and margin with it, not just scrolled far enough for the button.
     press(Key::Tab);
     const Trace top = h.settle(draw_fn());
     EXPECT_EQ(h.focused(), stops()[0]);
-    EXPECT_GE(top.widget("🛡  Abrir como administrador")->rect.min.y, 0);
+    EXPECT_EQ(widget(top, "🛡  Abrir como administrador").rect.min.y,
+              widget(first, "🛡  Abrir como administrador").rect.min.y);
 }
 
 }  // namespace
