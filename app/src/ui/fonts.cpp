@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <functional>
 #include <utility>
 
@@ -96,7 +97,9 @@ struct Installed {
     // Every atlas font in build order, with the glyph ranges it was built from (the atlas
     // reads them during the build) and the code points asked for by texts drawn with it.
     std::vector<ImFont*> built;
-    std::vector<std::vector<ImWchar>> ranges;
+    // A deque: the atlas holds a pointer into each list until it is built, and adding a
+    // list must not move the others.
+    std::deque<std::vector<ImWchar>> ranges;
     std::vector<std::vector<ImWchar>> own_extra;
     // Code points asked for up to fixed_top(), for every font (no lookup table grows for
     // them). Sorted, as own_extra; one that no font has stays, so it is never asked again.
