@@ -14,8 +14,16 @@
 namespace ui {
 namespace {
 
-// Enter activates like Space (ImGui 1.86 only treats Space as a button's activation).
-bool activated_by_enter(ImGuiID id) { return id != 0 && GImGui->NavActivateInputId == id; }
+// Enter, and the keypad's Enter as on a Windows dialog, activate like Space (ImGui 1.86
+// only treats Space as a button's activation, and maps no keypad key to navigation).
+bool activated_by_enter(ImGuiID id) {
+    const ImGuiContext& g = *GImGui;
+    if (id == 0) return false;
+    if (g.NavActivateInputId == id) return true;
+    const int keypad = g.IO.KeyMap[ImGuiKey_KeyPadEnter];
+    return g.NavId == id && !g.NavDisableHighlight && g.NavWindow == g.CurrentWindow && keypad >= 0 &&
+           ImGui::IsKeyPressed(keypad, false);
+}
 
 trace::Item widget_item(const char* kind, Rect rect, const Response& r) {
     trace::Item item;

@@ -97,6 +97,9 @@ within 15 scanned_again || { fail "no full scan of the monitor's own"; finish; }
 count=$(scans)
 xdotool key Return
 if within 5 scanned_again; then echo "Enter on Atualizar: full scan $(scans)"; else fail "Enter on Atualizar ran no full scan"; fi
+count=$(scans)
+xdotool key KP_Enter
+if within 5 scanned_again; then echo "keypad Enter on Atualizar: full scan $(scans)"; else fail "keypad Enter on Atualizar ran no full scan"; fi
 
 # Shift+Tab twice more: over "Abrir como administrador", round to the last widget of the
 # page, the serial's eye button, far below: the page scrolls to it.

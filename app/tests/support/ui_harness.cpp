@@ -151,7 +151,7 @@ trace::Trace Harness::key(Key k, Draw draw, bool shift) {
     ImGuiIO& io = ImGui::GetIO();
     constexpr ImGuiKey_ keys[] = {ImGuiKey_Tab,       ImGuiKey_Space,      ImGuiKey_Enter,
                                   ImGuiKey_LeftArrow, ImGuiKey_RightArrow, ImGuiKey_UpArrow,
-                                  ImGuiKey_DownArrow};
+                                  ImGuiKey_DownArrow, ImGuiKey_KeyPadEnter};
     const int index = io.KeyMap[keys[static_cast<int>(k)]];
     io.KeysDown[index] = true;
     io.KeyShift = shift;

@@ -59,7 +59,7 @@ public:
     trace::Trace activate(std::uint32_t widget_id, Draw draw, bool enter = false);
 
     // Keys of the keyboard as the shell maps them for the toolkit.
-    enum class Key { Tab, Space, Enter, Left, Right, Up, Down };
+    enum class Key { Tab, Space, Enter, Left, Right, Up, Down, KeypadEnter };
     // Presses key (with Shift held when shift) for one frame and releases it in the
     // next; returns the trace of the frame in which it went down.
     trace::Trace key(Key k, Draw draw, bool shift = false);

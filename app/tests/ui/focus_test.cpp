@@ -125,7 +125,8 @@ TEST_F(Focus, SpaceAndEnterActivateTheFocusedWidgetOnly) {
         tab();  // card 1
     h.key(Key::Space, draw);
     h.key(Key::Enter, draw);
-    EXPECT_EQ(dialog.clicks[3], 2);
+    h.key(Key::KeypadEnter, draw);
+    EXPECT_EQ(dialog.clicks[3], 3);
     for (const int i : {0, 1, 2, 4, 5})
         EXPECT_EQ(dialog.clicks[i], 0) << i;
 }
