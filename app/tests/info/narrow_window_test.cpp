@@ -52,6 +52,10 @@ DiskInfo long_texts_disk() {
     v.total_bytes = 4'000'000'000'000;
     v.free_bytes = 1'000'000'000'000;
     d.volumes.push_back(v);
+    // The system volume's title also carries its tag.
+    v.letter = "C:";
+    v.is_system = true;
+    d.volumes.push_back(v);
     return d;
 }
 
@@ -169,6 +173,7 @@ TEST(NarrowWindow, LongDeviceTextsAreCutInsideTheInfoCards) {
             h.settle([&](ui::Ui& ui) { test::draw_detail_columns(ui, d, show_serial); });
         expect_contents_fit_cards(details, ui::Margin::same(16));
         expect_cut(details, kWidestLabel + " (E:)");
+        expect_cut(details, kWidestLabel + " (C:)");
         if (show_serial) expect_cut(details, kSerial);
         // Values that wrap (model, vendor, firmware) wrap inside the card instead.
         EXPECT_NE(details.text(kModel), nullptr);
