@@ -16,14 +16,24 @@ namespace veltrimar {
 namespace {
 
 // The description as the system holds it, or nothing when it cannot say.
+// GetThreadDescription lives where SetThreadDescription does.
+FARPROC thread_description_getter() {
+    for (const wchar_t* module : {L"kernel32.dll", L"KernelBase.dll"}) {
+        const HMODULE kernel = GetModuleHandleW(module);
+        if (const FARPROC proc = kernel ? GetProcAddress(kernel, "GetThreadDescription") : nullptr)
+            return proc;
+    }
+    return nullptr;
+}
+
+// The calling thread's description; none when it cannot be read.
 std::optional<std::wstring> current_thread_description() {
     using GetDescription = HRESULT(WINAPI*)(HANDLE, PWSTR*);
-    const HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-    const FARPROC proc = kernel ? GetProcAddress(kernel, "GetThreadDescription") : nullptr;
+    const FARPROC proc = thread_description_getter();
     if (proc == nullptr) return std::nullopt;
     PWSTR text = nullptr;
     const auto get = reinterpret_cast<GetDescription>(reinterpret_cast<void (*)()>(proc));
-    if (FAILED(get(GetCurrentThread(), &text))) return std::nullopt;
+    if (FAILED(get(GetCurrentThread(), &text)) || text == nullptr) return std::nullopt;
     std::wstring description(text);
     LocalFree(text);
     return description;
@@ -86,10 +96,8 @@ TEST(ThreadStart, KernelBasesExportNamesTheThread) {
         using SetDescription = HRESULT(WINAPI*)(HANDLE, PCWSTR);
         const auto set = reinterpret_cast<SetDescription>(reinterpret_cast<void (*)()>(proc));
         ASSERT_TRUE(SUCCEEDED(set(GetCurrentThread(), L"veltrimar-test")));
-        const auto description = current_thread_description();
-        if (description) {
-            EXPECT_EQ(*description, L"veltrimar-test");
-        }
+        if (thread_description_getter() == nullptr) return;  // the name cannot be read back
+        EXPECT_EQ(current_thread_description(), std::optional<std::wstring>(L"veltrimar-test"));
     }).join();
 }
 
