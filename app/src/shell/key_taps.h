@@ -2,7 +2,8 @@
 // between two frames (a quick tap, or one during a busy frame) would never be seen
 // down. Such a tap is held down for the next frame, as the backend already does for
 // mouse buttons; and the modifiers held when a key went down hold for that frame too
-// (Shift may come up before Tab does).
+// (Shift may come up before Tab does). Between two frames one key counts once and the
+// modifiers of all its presses join; at the frame rate's cap no typist sees either.
 #pragma once
 
 #include <bitset>
