@@ -13,6 +13,8 @@ namespace {
 constexpr ui::TextStyle pill_text(ui::Color color) {
     return {.size = 12.5f, .family = ui::family::bold, .color = color, .wrap = ui::Wrap::NoWrap};
 }
+// Around the text: 8 points left and right, 3 above and below.
+constexpr ui::Vec2 pill_padding{16, 6};
 
 }  // namespace
 
@@ -69,16 +71,16 @@ void show_note(ui::Ui& ui, std::string_view text) {
 ui::Response draw_pill(ui::Ui& ui, std::string_view text, ui::Color text_color,
                        ui::Color fill) {
     const ui::TextStyle style = pill_text(text_color);
-    const ui::Vec2 text_box = ui::text_size(text, style);
-    const ui::Response pill = ui.exact_size(text_box + ui::Vec2{16, 6}, ui::Sense::Hover);
+    const ui::Response pill =
+        ui.exact_size(ui::text_size(text, style) + pill_padding, ui::Sense::Hover);
     const ui::Painter painter = ui.painter();
     painter.rect_filled(pill.rect, 10, fill);
-    painter.text(pill.rect.min + ui::Vec2{8, 3}, text, style);
+    painter.text(pill.rect.min + pill_padding * 0.5f, text, style);
     return pill;
 }
 
 float pill_width(std::string_view text) {
-    return ui::text_size(text, pill_text(palette::bright_text)).x + 16;
+    return ui::text_size(text, pill_text(palette::bright_text)).x + pill_padding.x;
 }
 
 void draw_level_bar(ui::Ui& ui, float fraction, ui::Color color, float height) {
