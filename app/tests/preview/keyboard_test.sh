@@ -7,32 +7,20 @@
 set -uo pipefail
 xwin=$1 prefix=$2 preview=$3
 pixels="$(cd "$(dirname "$0")" && pwd)/focus_pixels.py"
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
 command -v xdotool >/dev/null || { echo "FAIL: xdotool is not installed (scripts/setup)"; exit 1; }
 
 "$preview" 920 620 >"$prefix.log" 2>&1 &
 pid=$!
 finish() {
-  "$xwin" close "$id"
-  for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-  if kill -0 "$pid" 2>/dev/null; then fail "still running 10 s after the close request"; kill -9 "$pid"; fi
-  wait "$pid" || fail "exit code $?"
+  close_preview "$id"
   [ "$failures" = 0 ] && echo "keyboard test passed"
   exit $((failures > 0))
 }
 id=$("$xwin" find "Veltrimar" 60) || { echo "FAIL: no window"; cat "$prefix.log"; kill "$pid"; exit 1; }
 
 scans() { grep -c '^full scan' "$prefix.log"; }
-# Polls until `condition` holds, for at most SECONDS.
-within() {
-  local seconds=$1; shift
-  local end=$(($(date +%s%N) + seconds * 1000000000))
-  until "$@"; do
-    [ "$(date +%s%N)" -lt "$end" ] || return 1
-    sleep 0.1
-  done
-}
 have_scanned() { [ "$(scans)" -ge 1 ]; }
 within 30 have_scanned || { fail "no full scan in the log"; finish; }
 sleep "${PREVIEW_SETTLE:-2}"  # two speed samples and the page's settling

@@ -9,22 +9,11 @@
 set -uo pipefail
 xwin=$1 shot=$2 scale=$3 preview=$4
 bar_shot=${shot%.png}-bar.png
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
 
 page="30,30,32" card="38,38,41" stroke="54,54,59" accent="236,78,140" blue="51,122,250"
 n=$scale
-
-# Polls until `condition` holds, for at most SECONDS: a loaded machine may take long to
-# start, draw or answer a click.
-within() {
-  local seconds=$1; shift
-  local end=$(($(date +%s%N) + seconds * 1000000000))
-  until "$@"; do
-    [ "$(date +%s%N)" -lt "$end" ] || return 1
-    sleep 0.2
-  done
-}
 
 if [ "$scale" != 1 ]; then
   "$xwin" resources "Xft.dpi: $((96 * scale))" &
@@ -140,10 +129,7 @@ else
   fail "no third card to click"
 fi
 
-"$xwin" close "$id"
-for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-if kill -0 "$pid" 2>/dev/null; then fail "still running 10 s after the close request"; kill -9 "$pid"; fi
-wait "$pid" || fail "exit code $?"
+close_preview "$id"
 
 [ "$failures" = 0 ] && echo "pixels test passed (scale $scale)"
 exit $((failures > 0))

@@ -4,8 +4,8 @@
 #   preview_test.sh XWIN SHOT.png WIDTH HEIGHT PREVIEW
 set -uo pipefail
 xwin=$1 shot=$2 width=$3 height=$4 preview=$5
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+# shellcheck source=common.sh
+. "$(dirname "$0")/common.sh"
 
 "$preview" "$width" "$height" >"$shot.log" 2>&1 &
 pid=$!
@@ -18,12 +18,6 @@ size=$(xwininfo -id "$id" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "
 import -window "$id" "$shot" || fail "screenshot"
 [ -f "$shot" ] && echo "screenshot: $shot"
 
-"$xwin" close "$id"
-for _ in $(seq 1 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
-if kill -0 "$pid" 2>/dev/null; then
-  fail "still running 10 s after the close request"; kill -9 "$pid"
-fi
-wait "$pid"; rc=$?
-[ "$rc" = 0 ] || { fail "exit code $rc"; cat "$shot.log"; }
+close_preview "$id" || cat "$shot.log"
 [ "$failures" = 0 ] && echo "preview test passed"
 exit $((failures > 0))
