@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app.h"
+#include "sample_app.h"
 #include "sample_disks.h"
 #include "ui/fonts.h"
 #include "ui_harness.h"
@@ -71,12 +72,7 @@ class Glyphs : public testing::Test {
 
     // Tall enough that the Volumes card is on screen.
     ui::test::Harness harness{{1240, 1500}};
-    HealthSpeedApp app = [] {
-        HealthSpeedApp a;
-        a.shared = std::make_shared<SharedHandle>();
-        a.refresh_requested = std::make_shared<RefreshFlag>(true);
-        return a;
-    }();
+    HealthSpeedApp app = samples::app_awaiting_first_scan();
 };
 
 TEST_F(Glyphs, LabelsAndModelsOutsideLatin1DrawNoFallbackGlyph) {

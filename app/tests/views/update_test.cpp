@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app.h"
+#include "sample_app.h"
 #include "ui/palette.h"
 #include "ui_harness.h"
 
@@ -59,12 +60,7 @@ protected:
     }
 
     ui::test::Harness harness;
-    HealthSpeedApp app = [] {
-        HealthSpeedApp a;
-        a.shared = std::make_shared<SharedHandle>();
-        a.refresh_requested = std::make_shared<RefreshFlag>(true);
-        return a;
-    }();
+    HealthSpeedApp app = samples::app_awaiting_first_scan();
 };
 
 TEST_F(Update, TheSelectionFollowsThePublishedLists) {
